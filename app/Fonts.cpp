@@ -1,0 +1,32 @@
+#include "app/Fonts.h"
+
+#include "app/Integer.h"
+
+#include <QFontDatabase>
+
+namespace Fonts {
+
+void Register()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    for (const char *file : {"LiberationSerif-Regular", "LiberationSerif-Bold", "LiberationSans-Regular",
+                             "LiberationSans-Bold"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file)));
+}
+
+QFont Design(Face face, double points, bool bold)
+{
+    QFont font(face == Face::Serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
+    font.setPixelSize(Geometry::PointsToPixels(points));
+    font.setBold(bold);
+    // Unhinted outlines keep glyph advances the same on every platform, so text and the pictures
+    // laid over it line up everywhere.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace Fonts

@@ -1,0 +1,403 @@
+#include "app/Forms.h"
+
+#include "app/FormsHost.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBlock>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Forms {
+
+void End()
+{
+    if (EndProgram) {
+        EndProgram();
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void Placement::Place(double left, double top, double width, double height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Apply();
+}
+
+void Placement::Apply()
+{
+    // Edges are rounded, so neighbouring controls meet at the same pixel.
+    const int x = Geometry::TwipsToPixels(left_);
+    const int y = Geometry::TwipsToPixels(top_);
+    const int w = std::max(0, Geometry::TwipsToPixels(left_ + std::max(0.0, width_)) - x);
+    const int h = std::max(0, Geometry::TwipsToPixels(top_ + std::max(0.0, height_)) - y);
+    self_->setGeometry(x, y, w, h);
+}
+
+// Label
+
+Label::Label(QWidget *screen, const QString &name) : QWidget(screen), Placement(this)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::SetCaption(const QString &caption)
+{
+    caption_ = caption;
+    shown_ = LabelLayout::DisplayText(caption);
+    setAccessibleName(shown_.simplified());
+    update();
+}
+
+void Label::SetBorderStyle(int style)
+{
+    border_ = style;
+    update();
+}
+
+void Label::SetStyle(const QFont &font, Qt::Alignment alignment, bool wordWrap)
+{
+    style_ = {font, alignment, wordWrap};
+    setFont(font);
+    update();
+}
+
+void Label::SetForeColor(const QColor &c)
+{
+    fore_ = c;
+    update();
+}
+
+void Label::SetBackColor(const QColor &c)
+{
+    back_ = c;
+    update();
+}
+
+void Label::SetLozenge(bool on)
+{
+    lozenge_ = on;
+    update();
+}
+
+QRectF Label::TextRect() const
+{
+    const int inset = border_ ? 1 : 0;
+    return QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (back_.isValid())
+        painter.fillRect(rect(), back_);
+    if (border_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    if (lozenge_) {
+        // A solid lozenge the size of a 14-point symbol glyph, near the top of the label.
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal cx = width() / 2.0, cy = height() / 2.0 - 1, r = 6;
+        QPainterPath path;
+        path.moveTo(cx, cy - r);
+        path.lineTo(cx + r * 0.75, cy);
+        path.lineTo(cx, cy + r);
+        path.lineTo(cx - r * 0.75, cy);
+        path.closeSubpath();
+        painter.fillPath(path, fore_);
+        return;
+    }
+    LabelLayout::Paint(painter, TextRect(), shown_, style_, fore_);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+// TextBox
+
+TextBox::TextBox(QWidget *screen, const QString &name) : QLineEdit(screen), Placement(this)
+{
+    setObjectName(name);
+}
+
+void TextBox::SetText(const QString &text)
+{
+    assigned_ = text;
+    if (showsOneLine_) {
+        QString shown = text;
+        shown.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        setText(shown);
+    } else {
+        setText(text);
+    }
+    setCursorPosition(0);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!KeyPress || event->text().isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const int original = event->text().at(0).unicode();
+    int code = original;
+    QPointer<TextBox> self(this);
+    KeyPress(code);
+    if (!self)
+        return;
+    if (code == 0) {
+        event->accept();
+        return;
+    }
+    if (code != original) {
+        insert(QString(QChar(code)));
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (GotFocus)
+        GotFocus();
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit Click();
+}
+
+// TextArea
+
+TextArea::TextArea(QWidget *screen, const QString &name) : QTextEdit(screen), Placement(this)
+{
+    setObjectName(name);
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setUndoRedoEnabled(false);
+}
+
+void TextArea::SetText(const QString &text)
+{
+    text_ = text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setPlainText(shown);
+    if (centred_) {
+        QTextCursor cursor(document());
+        cursor.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setAlignment(Qt::AlignHCenter);
+        cursor.mergeBlockFormat(format);
+    }
+    moveCursor(QTextCursor::Start);
+}
+
+void TextArea::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    if (GotFocus)
+        GotFocus();
+}
+
+void TextArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit Click();
+}
+
+// Button
+
+Button::Button(QWidget *screen, const QString &name) : QPushButton(screen), Placement(this)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &Button::Click);
+}
+
+void Button::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (isEnabled() && isVisible())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+// PictureBox
+
+PictureBox::PictureBox(QWidget *screen, const QString &name) : QWidget(screen), Placement(this)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureBox::SetPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::SetBackColor(const QColor &c)
+{
+    back_ = c;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+// Screen
+
+Screen::Screen(const QString &name)
+{
+    setObjectName(name);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ScreenColor);
+    setPalette(p);
+    setParent(Host());
+    QWidget::hide();
+}
+
+void Screen::SetCaption(const QString &caption)
+{
+    caption_ = caption;
+    setAccessibleName(caption);
+    Host()->ScreenCaptionChanged(this);
+}
+
+void Screen::SetLeft(double left)
+{
+    left_ = left;
+    Host()->ScreenMoved(this);
+}
+
+void Screen::SetTop(double top)
+{
+    top_ = top;
+    Host()->ScreenMoved(this);
+}
+
+void Screen::SetWidth(double width)
+{
+    if (width == width_)
+        return;
+    width_ = width;
+    Host()->ScreenResized(this);
+    Resize();
+}
+
+void Screen::SetHeight(double height)
+{
+    if (height == height_)
+        return;
+    height_ = height;
+    Host()->ScreenResized(this);
+    Resize();
+}
+
+void Screen::SetSizeFromWindow(double width, double height)
+{
+    if (width == width_ && height == height_)
+        return;
+    width_ = width;
+    height_ = height;
+    Resize();
+}
+
+void Screen::SetPositionFromWindow(double left, double top)
+{
+    left_ = left;
+    top_ = top;
+}
+
+int Screen::WindowState() const
+{
+    return IsActive() ? Host()->State() : 0;
+}
+
+bool Screen::IsActive() const
+{
+    return Host()->Active() == this;
+}
+
+void Screen::Show()
+{
+    shown_ = true;
+    if (IsActive())
+        return;
+    if (FormsHost *host = Host(); host->Active() && host->Active()->focusWidget())
+        host->Active()->lastFocus_ = host->Active()->focusWidget();
+    Host()->SetActive(this);
+    Activate();
+    if (IsActive()) {
+        if (lastFocus_ && lastFocus_->isVisible() && lastFocus_->isEnabled())
+            lastFocus_->setFocus(Qt::OtherFocusReason);
+        else
+            FocusFirst();
+    }
+}
+
+void Screen::Hide()
+{
+    shown_ = false;
+}
+
+void Screen::SetTabOrder(std::initializer_list<QWidget *> controls)
+{
+    tabOrder_ = QList<QWidget *>(controls);
+    QWidget *previous = nullptr;
+    for (QWidget *control : tabOrder_) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void Screen::FocusFirst()
+{
+    for (QWidget *control : tabOrder_)
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Forms

@@ -1,0 +1,235 @@
+#pragma once
+
+// The forms layer: screens and controls placed in twips (15 to a logical pixel), with the events the
+// screens handle. One top-level window (FormsHost) shows the active screen; every screen still keeps
+// its own caption, position, size, visibility and handlers.
+
+#include "app/Integer.h"
+#include "app/LabelLayout.h"
+
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+class FormsHost;
+
+namespace Forms {
+
+// The design of every screen: a client area of 9885 x 7590 twips inside borders of 120 twips at the
+// left, right and bottom and 465 at the top, title bar included.
+constexpr int FrameWidth = 240;
+constexpr int FrameHeight = 585;
+constexpr int DesignWidth = 9885 + FrameWidth;   // 10125
+constexpr int DesignHeight = 7590 + FrameHeight; // 8175
+inline const QColor ScreenColor(192, 192, 255);
+inline const QColor Navy(0, 0, 128);
+inline const QColor Red(255, 0, 0);
+
+// Ends the program at once: no further handler runs. Tests replace it.
+inline std::function<void()> EndProgram;
+void End();
+
+// The twips geometry every control shares; the widget sits at the nearest whole pixels, and sizes
+// never go below zero.
+class Placement {
+public:
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void SetLeft(double v) { left_ = v; Apply(); }
+    void SetTop(double v) { top_ = v; Apply(); }
+    void SetWidth(double v) { width_ = v; Apply(); }
+    void SetHeight(double v) { height_ = v; Apply(); }
+    void Place(double left, double top, double width, double height);
+
+protected:
+    explicit Placement(QWidget *self) : self_(self) {}
+
+private:
+    void Apply();
+    QWidget *self_;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+class Label : public QWidget, public Placement {
+    Q_OBJECT
+public:
+    Label(QWidget *screen, const QString &name);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption);
+    int BorderStyle() const { return border_; }
+    void SetBorderStyle(int style);
+    void SetStyle(const QFont &font, Qt::Alignment alignment, bool wordWrap);
+    const LabelLayout::Style &Style() const { return style_; }
+    void SetForeColor(const QColor &c);
+    void SetBackColor(const QColor &c); // an invalid colour leaves the label transparent
+    // The rectangle the text is drawn in, in the label's own pixels.
+    QRectF TextRect() const;
+    // Draws a small solid lozenge instead of the caption, as a symbol font's "t" would.
+    void SetLozenge(bool on);
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+
+private:
+    QString caption_, shown_;
+    int border_ = 0;
+    bool lozenge_ = false;
+    LabelLayout::Style style_;
+    QColor fore_ = Qt::black, back_;
+};
+
+// A single-line text box. Assigning the text puts the caret at the start.
+class TextBox : public QLineEdit, public Placement {
+    Q_OBJECT
+public:
+    TextBox(QWidget *screen, const QString &name);
+    QString Text() const { return showsOneLine_ ? assigned_ : text(); }
+    void SetText(const QString &text);
+    // Keeps the text exactly as assigned but shows it without its line breaks, as a single-line
+    // box that only displays text does.
+    void SetShowsOneLine(bool on) { showsOneLine_ = on; }
+    int SelStart() const { return cursorPosition(); }
+    void SetSelStart(int position) { setCursorPosition(position); }
+    // The character code of a key press, by reference: 0 swallows it, another value is what the
+    // box receives at the caret once the handler has run.
+    std::function<void(int &code)> KeyPress;
+    std::function<void()> GotFocus;
+
+signals:
+    void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool showsOneLine_ = false;
+    QString assigned_;
+};
+
+// A multi-line, read-only text box.
+class TextArea : public QTextEdit, public Placement {
+    Q_OBJECT
+public:
+    TextArea(QWidget *screen, const QString &name);
+    QString Text() const { return text_; }
+    void SetText(const QString &text);
+    void SetCentred(bool centred) { centred_ = centred; SetText(text_); }
+    std::function<void()> GotFocus;
+
+signals:
+    void Click();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString text_;
+    bool centred_ = false;
+};
+
+// A command button: a click, the Space key or Enter while it has the focus.
+class Button : public QPushButton, public Placement {
+    Q_OBJECT
+public:
+    Button(QWidget *screen, const QString &name);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption) { setText(caption); }
+
+signals:
+    void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Shows its picture at natural size from its top-left corner, never scaled.
+class PictureBox : public QWidget, public Placement {
+    Q_OBJECT
+public:
+    PictureBox(QWidget *screen, const QString &name);
+    const QPixmap &Picture() const { return picture_; }
+    void SetPicture(const QPixmap &picture);
+    // Non-zero when the box holds a picture.
+    qint64 Handle() const { return picture_.isNull() ? 0 : picture_.cacheKey(); }
+    void SetBackColor(const QColor &c);
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+
+private:
+    QPixmap picture_;
+    QColor back_ = Qt::white;
+};
+
+// One screen of the program: a page of the host window with the Load, Activate, Resize and Unload
+// handlers of its own, an outer position and size in twips, and a caption that is the window title
+// while it is active.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Screen(const QString &name);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption);
+
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void SetLeft(double left);
+    void SetTop(double top);
+    // A change of size raises Resize.
+    void SetWidth(double width);
+    void SetHeight(double height);
+    // 0 normal, 1 minimised, 2 maximised.
+    int WindowState() const;
+
+    // Shows the screen and makes it the active one; Activate follows when it was not active.
+    void Show();
+    void Hide();
+    bool Shown() const { return shown_; }
+    bool IsActive() const;
+
+    virtual void Load() {}
+    virtual void Activate() {}
+    virtual void Resize() {}
+    virtual void Unload() { End(); }
+    // With KeyPreview, sees every key pressed on the screen before the focused control does.
+    virtual void KeyDown(int &keyCode, int shift) { Q_UNUSED(keyCode) Q_UNUSED(shift) }
+    bool KeyPreview = false;
+
+    // The order the Tab key walks; the first control in it that can take the focus has it when the
+    // screen is first shown.
+    void SetTabOrder(std::initializer_list<QWidget *> controls);
+    void FocusFirst();
+
+private:
+    friend class ::FormsHost;
+    void SetSizeFromWindow(double width, double height);
+    void SetPositionFromWindow(double left, double top);
+    QString caption_;
+    double left_ = 0, top_ = 0, width_ = DesignWidth, height_ = DesignHeight;
+    bool shown_ = false;
+    QList<QWidget *> tabOrder_;
+    QPointer<QWidget> lastFocus_;
+};
+
+} // namespace Forms

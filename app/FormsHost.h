@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/Forms.h"
+
+#include <QWidget>
+
+// The program's one top-level window. It shows the active screen as its page, takes that screen's
+// caption as its title and its outer position and size as its own, and hands the user's moves,
+// resizes and the close box back to that screen.
+class FormsHost : public QWidget {
+    Q_OBJECT
+public:
+    FormsHost();
+
+    Forms::Screen *Active() const { return active_; }
+    void SetActive(Forms::Screen *screen);
+    void ScreenCaptionChanged(Forms::Screen *screen);
+    void ScreenMoved(Forms::Screen *screen);
+    void ScreenResized(Forms::Screen *screen);
+    int State() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void ApplyGeometry();
+    QPointer<Forms::Screen> active_;
+    bool applying_ = false;
+};
+
+// The window every screen is shown in; created by the first screen.
+FormsHost *Host();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Integer.h"
+
+class WelcomeFrm;
+class IntroductionFrm;
+class QuestionFrm;
+class YourBrainFrm;
+class EvaluationFrm;
+namespace Forms { class Screen; }
+
+// The five screens, created once by Main and alive until the program ends.
+extern WelcomeFrm *welcomeFrm;
+extern IntroductionFrm *introductionFrm;
+extern QuestionFrm *questionFrm;
+extern YourBrainFrm *yourBrainFrm;
+extern EvaluationFrm *evaluationFrm;
+
+// Start-up: sets the program mode, derives the desktop folder, fills every table, creates the five
+// screens, seeds the random source, places the screens at the top left corner and shows Welcome.
+void Main(Integer programMode);
+
+// Every screen to one outer size; lays out the evaluation screen's bottom controls for it.
+// Nothing changes while the window is minimised or maximised.
+void SyncFormSizes(Integer height, Integer width, Integer windowState);
+
+// Every screen to one position. Nothing changes while the window is minimised or maximised.
+void SyncFormPositions(Integer left, Integer top, Integer windowState);
+
+// The Resize handler every screen shares: its own size to every screen.
+void ResizeHandler(Forms::Screen &screen);
+
+// The first half of every hand-off: every screen to where this one stands.
+void HandOffFrom(Forms::Screen &screen);

@@ -1,0 +1,9 @@
+#pragma once
+
+// The program's random source: seeded once from the clock at start-up, giving reals in [0, 1).
+namespace Random {
+
+void Seed();
+double Next();
+
+} // namespace Random

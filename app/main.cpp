@@ -1,0 +1,19 @@
+#include "app/MainProgram.h"
+
+#include <QApplication>
+
+#ifndef CORTEXIA_PROGRAM_MODE
+#define CORTEXIA_PROGRAM_MODE 2
+#endif
+
+// 2: the assessment; 0: layout authoring. Fixed when the program is built.
+constexpr Integer StartProgramMode = CORTEXIA_PROGRAM_MODE;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Cortexia"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    Main(StartProgramMode);
+    return QApplication::exec();
+}

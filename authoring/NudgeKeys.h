@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/Integer.h"
+
+#include <optional>
+
+// The layout nudge keys of authoring mode: which coordinate a key changes, and by how much.
+namespace NudgeKeys {
+
+constexpr int Step = 25; // twips
+
+// Coordinates of a position, as indexed in the position tables.
+enum Coordinate { PosLeft = 1, PosTop = 2, PosWidth = 3, PosHeight = 4 };
+
+struct Nudge {
+    Coordinate coordinate;
+    int delta;
+};
+
+// U/D: Height -/+; L/R: Width -/+; comma/full stop: Left -/+; Page Up/Page Down: Top -/+.
+// The key codes are the platform-neutral virtual key codes (see KeyCodeFor); any other key gives
+// nothing.
+std::optional<Nudge> NudgeFor(int keyCode);
+
+// The platform-neutral key code of a Qt key: letters and digits are their capital character codes,
+// comma 188, full stop 190, Page Up 33, Page Down 34; 0 for keys without one.
+int KeyCodeFor(int qtKey);
+
+// Whether a step may be taken: the result must stay within the 16-bit range, and a Width or Height
+// may not become negative.
+bool StepAllowed(Coordinate coordinate, double current, int delta);
+
+} // namespace NudgeKeys

@@ -1,0 +1,4 @@
+#pragma once
+
+// Fills AnswerCodes: the four flags (Visual, Auditory, Left, Right) of each of the 180 responses.
+void SetAnswerCodes();

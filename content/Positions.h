@@ -1,0 +1,7 @@
+#pragma once
+
+// Fill the layout tables from the built-in position modules content/Positions1.bas (pictures) and
+// content/Positions2.bas (responses and explanation boxes): the very text that "Save positions"
+// writes, so a saved layout replaces them file for file.
+void SetPositions1();
+void SetPositions2();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Fills the eight text tables from the built-in content/texts.json; a fault in that file stops
+// start-up with a message naming the entry and what is wrong.
+void SetTexts();
+
+// Fills the text tables from JSON text; returns "" on success, or what is wrong and where, leaving
+// the tables as they were.
+QString ReadTexts(const QByteArray &json);
+
+// What each question's pictures show, for screen readers: (question 1..60, picture 1..8).
+extern QString PictureDescriptions[61][9];
+
+// Stops start-up over a fault in built-in content: says which file and what is wrong.
+[[noreturn]] void ContentFault(const QString &file, const QString &what);

@@ -1,0 +1,137 @@
+#include "results/EvaluationFrm.h"
+
+#include "app/Fonts.h"
+#include "app/MainProgram.h"
+#include "app/State.h"
+#include "results/EvaluationFile.h"
+#include "results/EvaluationText.h"
+#include "results/Profile.h"
+#include "results/YourBrainFrm.h"
+#include "screens/WelcomeFrm.h"
+
+#include <QScrollBar>
+
+using namespace Forms;
+using Fonts::Face;
+
+EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
+{
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    Label1->Place(480, 240, 3495, 975);
+    Label1->SetStyle(Fonts::Design(Face::Serif, 15.75, true), Qt::AlignLeft, true);
+    Label1->SetForeColor(Navy);
+
+    Label2 = new Label(this, QStringLiteral("Label2"));
+    Label2->Place(4180, 240, 5535, 375);
+    Label2->SetStyle(Fonts::Design(Face::Sans, 12, false), Qt::AlignLeft, false);
+    Label2->SetForeColor(Navy);
+
+    Label3 = new Label(this, QStringLiteral("Label3"));
+    Label3->Place(4440, 720, 5415, 495);
+    Label3->SetStyle(Fonts::Design(Face::Sans, 12, false), Qt::AlignLeft, false);
+    Label3->SetForeColor(Navy);
+
+    LeftRight = new Label(this, QStringLiteral("LeftRight"));
+    LeftRight->Place(6720, 240, 255, 375);
+    VisualAuditory = new Label(this, QStringLiteral("VisualAuditory"));
+    VisualAuditory->Place(6720, 720, 255, 375);
+    for (Label *marker : {LeftRight, VisualAuditory}) {
+        marker->SetCaption(QStringLiteral("t"));
+        marker->SetLozenge(true);
+        marker->SetForeColor(Red);
+        marker->raise();
+    }
+
+    EvalText = new TextArea(this, QStringLiteral("EvalText"));
+    EvalText->Place(360, 1320, 9135, 5295);
+    EvalText->setFont(Fonts::Design(Face::Sans, 13.5, false));
+    EvalText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    EvalText->setStyleSheet(QStringLiteral("QTextEdit { color: rgb(0, 0, 128); }"));
+
+    const QFont buttonFont = Fonts::Design(Face::Sans, 12, false);
+    Save = new Button(this, QStringLiteral("Save"));
+    Save->Place(360, 6840, 3615, 615);
+    Save->setFont(buttonFont);
+    ReturnBut = new Button(this, QStringLiteral("ReturnBut"));
+    ReturnBut->Place(4920, 6840, 1815, 615);
+    ReturnBut->setFont(buttonFont);
+    NextEval = new Button(this, QStringLiteral("NextEval"));
+    NextEval->Place(8280, 6840, 1215, 615);
+    NextEval->setFont(Fonts::Design(Face::Sans, 8.25, false));
+    NextEval->SetCaption(QStringLiteral("Next"));
+
+    // The text never keeps the focus, so nothing can be typed into it; Page Up and Page Down
+    // scroll it from anywhere on the screen.
+    EvalText->setFocusPolicy(Qt::ClickFocus);
+    EvalText->GotFocus = [this] { Save->setFocus(Qt::OtherFocusReason); };
+    KeyPreview = true;
+
+    connect(Save, &Button::Click, this, [] { SaveEvaluation(); });
+    connect(ReturnBut, &Button::Click, this, [this] {
+        HandOffFrom(*this);
+        yourBrainFrm->Show();
+    });
+    connect(NextEval, &Button::Click, this, [this] {
+        EvalNumber = static_cast<Integer>(EvalNumber + 1);
+        if (EvalNumber >= 26 || EvalNumber < 1)
+            EvalNumber = 1;
+        FillInEval(EvalNumber);
+    });
+
+    SetTabOrder({Save, ReturnBut, NextEval});
+}
+
+void EvaluationFrm::Load()
+{
+    SetCaption(FormCaptions[5]);
+    Label1->SetCaption(LabelTexts[12]);
+    Label2->SetCaption(LabelTexts[13]);
+    Label3->SetCaption(LabelTexts[14]);
+    Save->SetCaption(ButtonCaptions[8]);
+    ReturnBut->SetCaption(ButtonCaptions[9]);
+}
+
+void EvaluationFrm::Activate()
+{
+    yourBrainFrm->Hide();
+    LeftRight->SetLeft(Profile::MarkerLeft(RightPercent));
+    VisualAuditory->SetLeft(Profile::MarkerLeft(AuditoryPercent));
+    LeftRight->setAccessibleName(QStringLiteral("%1 percent right").arg(RightPercent));
+    VisualAuditory->setAccessibleName(QStringLiteral("%1 percent auditory").arg(AuditoryPercent));
+    if (ProgramMode == 2)
+        NextEval->setVisible(false);
+    EvalNumber = Profile::EvaluationNumber(RightPercent, AuditoryPercent);
+    FillInEval(EvalNumber);
+}
+
+void EvaluationFrm::KeyDown(int &keyCode, int shift)
+{
+    Q_UNUSED(shift)
+    QScrollBar *bar = EvalText->verticalScrollBar();
+    if (keyCode == 33)
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    else if (keyCode == 34)
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+}
+
+void EvaluationFrm::Resize()
+{
+    ResizeHandler(*this);
+}
+
+void EvaluationFrm::FillInEval(Integer evl)
+{
+    if (evl < 1 || evl > 25)
+        return;
+    EvalText->SetText(EvaluationText::Build(welcomeFrm->UserName->Text(), EvaluationTexts[evl]));
+    EvalText->setAccessibleName(FormCaptions[5]);
+}
+
+void EvaluationFrm::LayOutBottom(Integer height, Integer width)
+{
+    const int top = height - 1335;
+    for (Button *button : {NextEval, ReturnBut, Save})
+        button->SetTop(top);
+    EvalText->SetHeight(std::max(0, height - 2880));
+    EvalText->SetWidth(std::max(0, width - 990));
+}

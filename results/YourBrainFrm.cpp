@@ -1,0 +1,127 @@
+#include "results/YourBrainFrm.h"
+
+#include "app/Fonts.h"
+#include "app/MainProgram.h"
+#include "app/State.h"
+#include "results/EvaluationFrm.h"
+#include "results/Profile.h"
+#include "screens/QuestionFrm.h"
+#include "screens/WelcomeFrm.h"
+
+using namespace Forms;
+using Fonts::Face;
+
+namespace {
+
+Label *MakeLabel(QWidget *screen, const QString &name, double l, double t, double w, double h, const QColor &color,
+                 Qt::Alignment alignment)
+{
+    auto *label = new Label(screen, name);
+    label->Place(l, t, w, h);
+    label->SetStyle(Fonts::Design(Face::Serif, 15.75, true), alignment, true);
+    label->SetForeColor(color);
+    return label;
+}
+
+} // namespace
+
+YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
+{
+    Label5 = MakeLabel(this, QStringLiteral("Label5"), 840, 360, 2175, 1335, Navy, Qt::AlignLeft);
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), 4800, 360, 2175, 495, Navy, Qt::AlignHCenter);
+    APercent = MakeLabel(this, QStringLiteral("APercent"), 5400, 840, 1095, 375, Red, Qt::AlignHCenter);
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), 2160, 2400, 2175, 495, Navy, Qt::AlignHCenter);
+    LBPercent = MakeLabel(this, QStringLiteral("LBPercent"), 2760, 2880, 1095, 375, Red, Qt::AlignHCenter);
+    Label4 = MakeLabel(this, QStringLiteral("Label4"), 7320, 2400, 2175, 495, Navy, Qt::AlignHCenter);
+    RBPercent = MakeLabel(this, QStringLiteral("RBPercent"), 7800, 2880, 1095, 375, Red, Qt::AlignHCenter);
+    Label3 = MakeLabel(this, QStringLiteral("Label3"), 4800, 4800, 2055, 495, Navy, Qt::AlignHCenter);
+    VPercent = MakeLabel(this, QStringLiteral("VPercent"), 5280, 5280, 1095, 375, Red, Qt::AlignHCenter);
+    for (Label *percent : {APercent, LBPercent, RBPercent, VPercent})
+        percent->SetCaption(QStringLiteral("50%"));
+
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->Place(4320, 1320, 3060, 3280);
+    Picture1->SetBackColor(ScreenColor);
+    Picture1->SetPicture(QPixmap(QStringLiteral(":/content/brain.bmp")));
+    Picture1->setAccessibleName(QStringLiteral("A brain seen from above, marked with where your profile lies"));
+    connect(Picture1, &PictureBox::Click, this, [this] { Evaluation->setFocus(Qt::MouseFocusReason); });
+
+    RedDot = new PictureBox(this, QStringLiteral("RedDot"));
+    RedDot->Place(6800, 4000, 172, 172);
+    RedDot->SetBackColor(Qt::white);
+    RedDot->SetPicture(QPixmap(QStringLiteral(":/content/reddot.bmp")));
+    RedDot->raise();
+
+    const QFont buttonFont = Fonts::Design(Face::Sans, 12, false);
+    const auto button = [&](const QString &name, double l, double t) {
+        auto *b = new Button(this, name);
+        b->Place(l, t, name == QLatin1String("ExitBut") ? 1815 : 3375, 735);
+        b->setFont(buttonFont);
+        return b;
+    };
+    Review = button(QStringLiteral("Review"), 120, 5760);
+    StartAgain = button(QStringLiteral("StartAgain"), 120, 6720);
+    Evaluation = button(QStringLiteral("Evaluation"), 4080, 6720);
+    ExitBut = button(QStringLiteral("ExitBut"), 7920, 6720);
+
+    connect(ExitBut, &Button::Click, this, [] { End(); });
+    connect(Evaluation, &Button::Click, this, [this] {
+        HandOffFrom(*this);
+        evaluationFrm->Show();
+    });
+    connect(Review, &Button::Click, this, [this] {
+        QuestionMode = QStringLiteral("Reviewing");
+        HandOffFrom(*this);
+        questionFrm->DisplayQuestion(1);
+    });
+    connect(StartAgain, &Button::Click, this, [this] { StartNewAssessment(); });
+
+    SetTabOrder({Review, StartAgain, Evaluation, ExitBut});
+}
+
+void YourBrainFrm::Load()
+{
+    SetCaption(FormCaptions[4]);
+    Label1->SetCaption(LabelTexts[7]);
+    Label2->SetCaption(LabelTexts[8]);
+    Label3->SetCaption(LabelTexts[9]);
+    Label4->SetCaption(LabelTexts[10]);
+    Label5->SetCaption(LabelTexts[11]);
+    Evaluation->SetCaption(ButtonCaptions[5]);
+    Review->SetCaption(ButtonCaptions[6]);
+    StartAgain->SetCaption(ButtonCaptions[7]);
+    ExitBut->SetCaption(ButtonCaptions[1]);
+}
+
+void YourBrainFrm::Activate()
+{
+    questionFrm->Hide();
+    evaluationFrm->Hide();
+    AuditoryPercent = Profile::SharePercent(YourScores[2], YourScores[1]);
+    VisualPercent = static_cast<Integer>(100 - AuditoryPercent);
+    LeftPercent = Profile::SharePercent(YourScores[3], YourScores[4]);
+    RightPercent = static_cast<Integer>(100 - LeftPercent);
+    RedDot->SetTop(Profile::DotTop(VisualPercent));
+    RedDot->SetLeft(Profile::DotLeft(RightPercent));
+    APercent->SetCaption(Profile::PercentCaption(AuditoryPercent));
+    VPercent->SetCaption(Profile::PercentCaption(VisualPercent));
+    LBPercent->SetCaption(Profile::PercentCaption(LeftPercent));
+    RBPercent->SetCaption(Profile::PercentCaption(RightPercent));
+    RedDot->setAccessibleName(QStringLiteral("Your profile: %1 percent left, %2 percent right, %3 percent visual, %4 percent auditory")
+                                  .arg(LeftPercent).arg(RightPercent).arg(VisualPercent).arg(AuditoryPercent));
+}
+
+void YourBrainFrm::Resize()
+{
+    ResizeHandler(*this);
+}
+
+void YourBrainFrm::StartNewAssessment()
+{
+    for (int i = 0; i <= 60; ++i) {
+        PreviousOrder[i] = QuestionOrder[i];
+        QuestionOrder[i] = 0;
+    }
+    HandOffFrom(*this);
+    welcomeFrm->Show();
+}

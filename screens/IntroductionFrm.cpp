@@ -1,0 +1,65 @@
+#include "screens/IntroductionFrm.h"
+
+#include "app/Fonts.h"
+#include "app/MainProgram.h"
+#include "app/Random.h"
+#include "app/State.h"
+#include "screens/QuestionDraw.h"
+#include "screens/QuestionFrm.h"
+#include "screens/WelcomeFrm.h"
+
+using namespace Forms;
+using Fonts::Face;
+
+IntroductionFrm::IntroductionFrm() : Screen(QStringLiteral("IntroductionFrm"))
+{
+    ExitBut = new Button(this, QStringLiteral("ExitBut"));
+    ExitBut->Place(7920, 6720, 1815, 735);
+    ExitBut->setFont(Fonts::Design(Face::Sans, 12, false));
+    connect(ExitBut, &Button::Click, this, [] { End(); });
+
+    AskQuestions = new Button(this, QStringLiteral("AskQuestions"));
+    AskQuestions->Place(3240, 6720, 3375, 735);
+    AskQuestions->setFont(Fonts::Design(Face::Sans, 12, false));
+    connect(AskQuestions, &Button::Click, this, [this] { BeginQuestions(); });
+
+    const double places[3][4] = {{240, 240, 9375, 3015}, {1560, 3360, 6855, 1695}, {1560, 5160, 6855, 1575}};
+    for (int i = 0; i < 3; ++i) {
+        IntroText[i] = new Label(this, QStringLiteral("IntroText_%1").arg(i));
+        IntroText[i]->Place(places[i][0], places[i][1], places[i][2], places[i][3]);
+        IntroText[i]->SetStyle(Fonts::Design(Face::Serif, 14.25, true), Qt::AlignHCenter, true);
+        IntroText[i]->SetForeColor(Navy);
+    }
+
+    SetTabOrder({AskQuestions, ExitBut, IntroText[0], IntroText[1], IntroText[2]});
+}
+
+void IntroductionFrm::Load()
+{
+    SetCaption(FormCaptions[2]);
+    ExitBut->SetCaption(ButtonCaptions[1]);
+    AskQuestions->SetCaption(ButtonCaptions[2]);
+    IntroText[0]->SetCaption(LabelTexts[15]);
+    IntroText[1]->SetCaption(LabelTexts[16]);
+    IntroText[2]->SetCaption(LabelTexts[17]);
+    // Screen readers announce the introduction with the button that has the focus.
+    AskQuestions->setAccessibleDescription(LabelTexts[15] + QLatin1Char(' ') + LabelTexts[16] + QLatin1Char(' ') + LabelTexts[17]);
+}
+
+void IntroductionFrm::Activate()
+{
+    QuestionDraw::Draw(QuestionOrder, PreviousOrder, ProgramMode, Random::Next);
+    welcomeFrm->Hide();
+}
+
+void IntroductionFrm::Resize()
+{
+    ResizeHandler(*this);
+}
+
+void IntroductionFrm::BeginQuestions()
+{
+    QuestionMode = QStringLiteral("Asking");
+    HandOffFrom(*this);
+    questionFrm->DisplayQuestion(1);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/Forms.h"
+
+// Three paragraphs about the test; its activation draws the questions of the assessment.
+class IntroductionFrm : public Forms::Screen {
+    Q_OBJECT
+public:
+    IntroductionFrm();
+    void Load() override;
+    void Activate() override;
+    void Resize() override;
+
+    Forms::Button *ExitBut, *AskQuestions;
+    Forms::Label *IntroText[3];
+
+private:
+    void BeginQuestions();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/Integer.h"
+
+#include <functional>
+
+// Which questions an assessment asks, and in which order.
+namespace QuestionDraw {
+
+// A question number 1..60 from a random real in [0, 1), taken in single precision as the draw has
+// always been: a real so close to 1 that it rounds up to 1.0 still gives 60, never 61.
+Integer NumberFrom(double random);
+
+// Fills order[0..60] for a new assessment. In assessment mode (2): twenty different numbers at
+// random, none of them in previous[1..previous[0]]; entries above 20 are left as they are. In every
+// other mode: all sixty in order. nextRandom gives reals in [0, 1).
+void Draw(Integer (&order)[61], const Integer (&previous)[61], Integer programMode,
+          const std::function<double()> &nextRandom);
+
+} // namespace QuestionDraw

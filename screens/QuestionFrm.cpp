@@ -1,0 +1,366 @@
+#include "screens/QuestionFrm.h"
+
+#include "app/Fonts.h"
+#include "app/MainProgram.h"
+#include "app/State.h"
+#include "authoring/NudgeKeys.h"
+#include "authoring/PositionFiles.h"
+#include "content/Images.h"
+#include "content/SetText.h"
+#include "content/Tally.h"
+#include "results/YourBrainFrm.h"
+#include "screens/IntroductionFrm.h"
+
+using namespace Forms;
+using Fonts::Face;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Letters[4] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+
+Label *MakeLabel(QWidget *screen, const QString &name, double l, double t, double w, double h, double points)
+{
+    auto *label = new Label(screen, name);
+    label->Place(l, t, w, h);
+    label->SetStyle(Fonts::Design(Face::Serif, points, true), Qt::AlignLeft, true);
+    label->SetForeColor(Navy);
+    return label;
+}
+
+Button *MakeButton(QWidget *screen, const QString &name, double l, double t, double w, double h, const QFont &font)
+{
+    auto *button = new Button(screen, name);
+    button->Place(l, t, w, h);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
+{
+    KeyPreview = true;
+
+    QuestionNumber = MakeLabel(this, QStringLiteral("QuestionNumber"), 480, 120, 3255, 375, 14.25);
+    QuestionNumber->SetCaption(QStringLiteral("Question 1 of 20"));
+
+    ChooseResp = MakeLabel(this, QStringLiteral("ChooseResp"), 3120, 120, 6735, 375, 14.25);
+    ChooseResp->SetStyle(ChooseResp->Style().font, Qt::AlignHCenter, true);
+    ChooseResp->SetForeColor(Red);
+
+    TheQuestion = MakeLabel(this, QStringLiteral("TheQuestion"), 480, 600, 8895, 1650, 18);
+    TheQuestion->SetStyle(TheQuestion->Style().font, Qt::AlignHCenter, true);
+    TheQuestion->SetBackColor(Qt::white);
+    TheQuestion->SetBorderStyle(1);
+
+    for (int i = 0; i < 3; ++i) {
+        Answer[i] = MakeLabel(this, QStringLiteral("Answer_%1").arg(i), 600, 2640 + 960 * i, 4095, 495, 15.75);
+        Answer[i]->SetBorderStyle(1);
+        Answer[i]->SetCaption(QStringLiteral("%1. Answer(%2)").arg(Letters[i + 1]).arg(i));
+        connect(Answer[i], &Label::Click, this, [this, i] { ChooseResponse(i); });
+    }
+
+    YourAnswer = MakeLabel(this, QStringLiteral("YourAnswer"), 6550, 2300, 2295, 375, 14.25);
+    AnswerLetter = MakeLabel(this, QStringLiteral("AnswerLetter"), 8880, 2280, 255, 375, 15.75);
+    AnswerLetter->SetForeColor(Red);
+
+    Explanation = new TextArea(this, QStringLiteral("Explanation"));
+    Explanation->Place(5160, 2760, 4215, 1815);
+    Explanation->setFont(Fonts::Design(Face::Serif, 14.25, true));
+    Explanation->setFocusPolicy(Qt::NoFocus);
+    Explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Explanation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Explanation->viewport()->setCursor(Qt::ArrowCursor);
+    Explanation->SetCentred(true);
+    Explanation->SetText(QStringLiteral("Explanation") + CrLf);
+    connect(Explanation, &TextArea::Click, this, [this] { ExplanationClick(); });
+
+    Summary = new TextBox(this, QStringLiteral("Summary"));
+    Summary->Place(6480, 4080, 1575, 350);
+    Summary->setFont(Fonts::Design(Face::Serif, 14.25, true));
+    Summary->setFrame(false);
+    Summary->setAlignment(Qt::AlignHCenter);
+    Summary->setReadOnly(true);
+    Summary->setFocusPolicy(Qt::NoFocus);
+    Summary->SetShowsOneLine(true);
+    Summary->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background: white;"));
+    Summary->SetText(QStringLiteral("Summary"));
+    connect(Summary, &TextBox::Click, this, [this] { ExplanationClick(); });
+
+    const double imgLefts[8] = {120, 1200, 2280, 3480, 4680, 5880, 7080, 8280};
+    for (int i = 0; i < 8; ++i) {
+        Img[i] = new PictureBox(this, QStringLiteral("Img_%1").arg(i));
+        Img[i]->Place(imgLefts[i], 5160, 975, 1095);
+        Img[i]->SetBackColor(i < 2 ? QColor(Qt::white) : ScreenColor);
+        connect(Img[i], &PictureBox::Click, this, [this, i] { ImgClick(i); });
+    }
+
+    const QFont buttonFont = Fonts::Design(Face::Sans, 12, false);
+    const QFont smallFont = Fonts::Design(Face::Sans, 8.25, false);
+    GoToResults = MakeButton(this, QStringLiteral("GoToResults"), 240, 6720, 3375, 735, buttonFont);
+    NextQuestion = MakeButton(this, QStringLiteral("NextQuestion"), 4080, 6720, 3375, 735, buttonFont);
+    ExitBut = MakeButton(this, QStringLiteral("ExitBut"), 7920, 6720, 1815, 735, buttonFont);
+    SavePositions = MakeButton(this, QStringLiteral("SavePositions"), 240, 6120, 1215, 495, smallFont);
+    SavePositions->SetCaption(QStringLiteral("Save positions"));
+    Back = MakeButton(this, QStringLiteral("Back"), 1680, 6120, 1215, 495, smallFont);
+    Back->SetCaption(QStringLiteral("Back"));
+    connect(GoToResults, &Button::Click, this, [this] { ShowResults(); });
+    connect(NextQuestion, &Button::Click, this, [this] { NextPosition(); });
+    connect(ExitBut, &Button::Click, this, [] { End(); });
+    connect(SavePositions, &Button::Click, this, [] { PositionFiles::SavePositions(); });
+    connect(Back, &Button::Click, this, [this] { PreviousPosition(); });
+
+    SetTabOrder({QuestionNumber, TheQuestion, GoToResults, ExitBut, Answer[0], Answer[1], Answer[2], NextQuestion,
+                 ChooseResp, YourAnswer, AnswerLetter, SavePositions, Back, Img[0], Img[1], Img[2], Img[3], Img[4],
+                 Img[5], Img[6], Img[7], Explanation, Summary});
+}
+
+void QuestionFrm::Load()
+{
+    SetCaption(FormCaptions[3]);
+    ExitBut->SetCaption(ButtonCaptions[1]);
+    GoToResults->SetCaption(ButtonCaptions[3]);
+    NextQuestion->SetCaption(ButtonCaptions[4]);
+    QuestionNumber->SetCaption(LabelTexts[4]);
+    ChooseResp->SetCaption(LabelTexts[5]);
+    YourAnswer->SetCaption(LabelTexts[6]);
+}
+
+void QuestionFrm::DisplayQuestion(Integer quest)
+{
+    const Integer count = QuestionOrder[0];
+    if (count < 1 || count > 60)
+        return; // no assessment has been drawn: nothing to show
+    if (quest < 1)
+        quest = count;
+    if (quest > count)
+        quest = 1;
+    CurrentQuestion = quest;
+
+    QuestionNumber->SetCaption(LabelTexts[4].left(9) + QString::number(quest) + LabelTexts[18] + QString::number(count));
+
+    const int q = QuestionOrder[CurrentQuestion];
+    if (q < 1 || q > 60)
+        return;
+    TheQuestion->SetCaption(CrLf + QuestionTexts[q][1] + CrLf + QuestionTexts[q][2]);
+    for (int r = 1; r <= 3; ++r)
+        Answer[r - 1]->SetCaption(AnswerTexts[q][r]);
+
+    const int recorded = YourAnswers[q];
+    if (recorded >= 1 && recorded <= 3) {
+        Explanation->SetText(ExplanationTexts[q][recorded]);
+        Summary->SetText(CrLf + SummaryTexts[q][recorded]);
+    } else {
+        Explanation->SetText(QString());
+        Summary->SetText(QString());
+    }
+
+    Explanation->SetTop(ExplainPositions[q][PosTop]);
+    Explanation->SetLeft(ExplainPositions[q][PosLeft]);
+    Explanation->SetHeight(ExplainPositions[q][PosHeight]);
+    Explanation->SetWidth(ExplainPositions[q][PosWidth]);
+    SetExplanationSummaryPosition();
+
+    if (recorded >= 0 && recorded <= 3)
+        AnswerLetter->SetCaption(Letters[recorded]);
+
+    for (int i = 1; i <= 3; ++i)
+        Answer[i - 1]->Place(AnswerPositions[q][i][PosLeft], AnswerPositions[q][i][PosTop],
+                             AnswerPositions[q][i][PosWidth], AnswerPositions[q][i][PosHeight]);
+
+    for (int i = 0; i <= 7; ++i) {
+        const int slot = Images::SlotOf(q, i + 1);
+        if (!Images::Holds(slot)) {
+            Img[i]->setVisible(false);
+            continue;
+        }
+        Img[i]->setVisible(true);
+        Img[i]->SetPicture(Images::Picture(slot));
+        Img[i]->setAccessibleName(PictureDescriptions[q][i + 1]);
+        Img[i]->Place(ImagePositions[q][i + 1][PosLeft], ImagePositions[q][i + 1][PosTop],
+                      ImagePositions[q][i + 1][PosWidth], ImagePositions[q][i + 1][PosHeight]);
+    }
+    // Each response reads out with the pictures that carry it.
+    for (int r = 1; r <= 3; ++r) {
+        QString spoken = LabelLayout::DisplayText(AnswerTexts[q][r]).simplified();
+        for (int p = 2 * r + 1; p <= 2 * r + 2; ++p)
+            if (!PictureDescriptions[q][p].isEmpty())
+                spoken += QLatin1Char(' ') + PictureDescriptions[q][p];
+        Answer[r - 1]->setAccessibleName(spoken);
+    }
+    QString stem = LabelLayout::DisplayText(TheQuestion->Caption()).simplified();
+    for (int p = 1; p <= 2; ++p)
+        if (!PictureDescriptions[q][p].isEmpty())
+            stem += QStringLiteral(" (picture: %1)").arg(PictureDescriptions[q][p]);
+    TheQuestion->setAccessibleName(stem);
+
+    HandOffFrom(*this);
+    Show();
+}
+
+void QuestionFrm::SetExplanationSummaryPosition()
+{
+    Summary->SetTop(Explanation->Top() + Explanation->Height() - 400);
+    Summary->SetLeft(Explanation->Left() + 50);
+    Summary->SetWidth(Explanation->Width() - 100);
+}
+
+void QuestionFrm::Activate()
+{
+    introductionFrm->Hide();
+    yourBrainFrm->Hide();
+    if (QuestionMode == QLatin1String("Asking")) {
+        for (QWidget *control : std::initializer_list<QWidget *>{ChooseResp, Explanation, Summary, YourAnswer, AnswerLetter,
+                                                                 NextQuestion, SavePositions, Back})
+            control->setVisible(false);
+        SetAnswerBorders(0);
+        return;
+    }
+    for (QWidget *control : std::initializer_list<QWidget *>{ChooseResp, Explanation, Summary, YourAnswer, AnswerLetter, NextQuestion})
+        control->setVisible(true);
+    if (ProgramMode != 2)
+        Back->setVisible(true);
+    if (ProgramMode == 0) {
+        SavePositions->setVisible(true);
+        SetAnswerBorders(1);
+    }
+}
+
+void QuestionFrm::SetAnswerBorders(int style)
+{
+    for (Label *answer : Answer)
+        answer->SetBorderStyle(style);
+}
+
+void QuestionFrm::Resize()
+{
+    ResizeHandler(*this);
+}
+
+void QuestionFrm::KeyDown(int &keyCode, int shift)
+{
+    Q_UNUSED(shift)
+    if (keyCode >= 65 && keyCode <= 67)
+        ChooseResponse(keyCode - 65);
+    else if (ProgramMode == 0)
+        ResizeIt(keyCode);
+}
+
+void QuestionFrm::ChooseResponse(int index)
+{
+    if (CurrentQuestion < 1 || CurrentQuestion > QuestionOrder[0] || CurrentQuestion > 60)
+        return;
+    const int q = QuestionOrder[CurrentQuestion];
+    if (q < 1 || q > 60)
+        return;
+    const int r = index + 1;
+    Explanation->SetText(ExplanationTexts[q][r]);
+    Summary->SetText(CrLf + SummaryTexts[q][r]);
+    if (QuestionMode == QLatin1String("Asking")) {
+        YourAnswers[q] = static_cast<Integer>(r);
+        AnswerLetter->SetCaption(Letters[r]);
+        SetYourScores(r);
+        NextPosition();
+    }
+    Sizing = QStringLiteral("Answer");
+    WhichOne = static_cast<Integer>(index);
+}
+
+void QuestionFrm::SetYourScores(int ans)
+{
+    if (ans < 1 || ans > 3 || CurrentQuestion < 1 || CurrentQuestion > 60)
+        return;
+    const int q = QuestionOrder[CurrentQuestion];
+    if (q < 1 || q > 60)
+        return;
+    Tally::AddCode(YourScores, AnswerCodes[q][ans]);
+}
+
+void QuestionFrm::ImgClick(int index)
+{
+    if (index > 1)
+        ChooseResponse((index - 2) / 2);
+    Sizing = QStringLiteral("Image");
+    WhichOne = static_cast<Integer>(index);
+}
+
+void QuestionFrm::NextPosition()
+{
+    CurrentQuestion = static_cast<Integer>(CurrentQuestion + 1);
+    if (CurrentQuestion > QuestionOrder[0] && ProgramMode == 2) {
+        ShowResults();
+        return;
+    }
+    DisplayQuestion(CurrentQuestion);
+}
+
+void QuestionFrm::PreviousPosition()
+{
+    DisplayQuestion(static_cast<Integer>(CurrentQuestion - 1));
+}
+
+void QuestionFrm::ShowResults()
+{
+    HandOffFrom(*this);
+    yourBrainFrm->Show();
+}
+
+void QuestionFrm::ExplanationClick()
+{
+    Sizing = QStringLiteral("Explanation");
+    WhichOne = 0;
+    NextQuestion->setFocus(Qt::MouseFocusReason);
+}
+
+void QuestionFrm::ResizeIt(int keyCode)
+{
+    if (CurrentQuestion < 1 || CurrentQuestion > 60)
+        return;
+    const int q = QuestionOrder[CurrentQuestion];
+    if (q < 1 || q > 60)
+        return;
+    Placement *item = nullptr;
+    Integer *entry = nullptr; // the table row of the item: coordinates 1..4
+    const int which = WhichOne.value_or(-1);
+    if (Sizing == QLatin1String("Explanation")) {
+        item = Explanation;
+        entry = ExplainPositions[q];
+    } else if (Sizing == QLatin1String("Answer") && which >= 0 && which <= 2) {
+        item = Answer[which];
+        entry = AnswerPositions[q][which + 1];
+    } else if (Sizing == QLatin1String("Image") && which >= 0 && which <= 7) {
+        item = Img[which];
+        entry = ImagePositions[q][which + 1];
+    } else {
+        return;
+    }
+
+    if (const auto nudge = NudgeKeys::NudgeFor(keyCode)) {
+        using NudgeKeys::Coordinate;
+        const auto get = [&](Coordinate c) {
+            switch (c) {
+            case NudgeKeys::PosLeft: return item->Left();
+            case NudgeKeys::PosTop: return item->Top();
+            case NudgeKeys::PosWidth: return item->Width();
+            case NudgeKeys::PosHeight: return item->Height();
+            }
+            return 0.0;
+        };
+        const auto set = [&](Coordinate c, double v) {
+            switch (c) {
+            case NudgeKeys::PosLeft: item->SetLeft(v); break;
+            case NudgeKeys::PosTop: item->SetTop(v); break;
+            case NudgeKeys::PosWidth: item->SetWidth(v); break;
+            case NudgeKeys::PosHeight: item->SetHeight(v); break;
+            }
+        };
+        const double current = get(nudge->coordinate);
+        if (NudgeKeys::StepAllowed(nudge->coordinate, current, nudge->delta)) {
+            set(nudge->coordinate, current + nudge->delta);
+            entry[nudge->coordinate] = Geometry::ToInteger(get(nudge->coordinate));
+        }
+    }
+    if (Sizing == QLatin1String("Explanation"))
+        SetExplanationSummaryPosition();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/Forms.h"
+#include "app/Integer.h"
+
+#include <optional>
+
+// One question of the assessment at a time, in the asking state (answer and move on) or the
+// reviewing state (read what each response reveals). In layout authoring mode the same screen lets
+// the author nudge every item of a question with the keyboard and save the layout.
+class QuestionFrm : public Forms::Screen {
+    Q_OBJECT
+public:
+    QuestionFrm();
+    void Load() override;
+    void Activate() override;
+    void Resize() override;
+    void KeyDown(int &keyCode, int shift) override;
+
+    // Fills the screen for a position of the order (0 wraps to the last, past the last to the
+    // first), makes it the current one and shows the screen.
+    void DisplayQuestion(Integer quest);
+    // Keeps the summary line inside the bottom of the explanation box.
+    void SetExplanationSummaryPosition();
+    // Adds the code of response ans (1..3) of the question on screen into the tallies.
+    void SetYourScores(int ans);
+    // A layout nudge key for the selected item (authoring mode).
+    void ResizeIt(int keyCode);
+
+    // The item last clicked, for the nudge keys: "Image", "Answer" or "Explanation", and its index.
+    QString Sizing;
+    std::optional<Integer> WhichOne;
+
+    Forms::Label *QuestionNumber, *ChooseResp, *TheQuestion, *YourAnswer, *AnswerLetter;
+    Forms::Label *Answer[3];
+    Forms::TextArea *Explanation;
+    Forms::TextBox *Summary;
+    Forms::PictureBox *Img[8];
+    Forms::Button *GoToResults, *NextQuestion, *ExitBut, *SavePositions, *Back;
+
+private:
+    void ChooseResponse(int index);
+    void ImgClick(int index);
+    void NextPosition();
+    void PreviousPosition();
+    void ShowResults();
+    void ExplanationClick();
+    void SetAnswerBorders(int style);
+};
