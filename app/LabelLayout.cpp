@@ -76,6 +76,25 @@ void Paint(QPainter &painter, const QRectF &rect, const QString &displayText, co
     painter.restore();
 }
 
+void PaintRange(QPainter &painter, const QRectF &rect, const QString &displayText, const Style &style, int from,
+                int length, const QColor &color)
+{
+    painter.save();
+    painter.setPen(Qt::transparent);
+    for (const Paragraph &paragraph : Layout(rect, displayText, style)) {
+        const int start = std::max(0, from - paragraph.offset);
+        const int end = std::min<int>(paragraph.layout->text().size(), from + length - paragraph.offset);
+        if (end <= start)
+            continue;
+        QTextLayout::FormatRange range;
+        range.start = start;
+        range.length = end - start;
+        range.format.setForeground(color);
+        paragraph.layout->draw(&painter, QPointF(0, 0), {range});
+    }
+    painter.restore();
+}
+
 QRectF RangeRect(const QRectF &rect, const QString &displayText, const Style &style, int from, int length)
 {
     for (const Paragraph &paragraph : Layout(rect, displayText, style)) {

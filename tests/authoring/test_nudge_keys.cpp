@@ -1,0 +1,131 @@
+#include "authoring/NudgeKeys.h"
+
+#include <QtTest>
+
+using NudgeKeys::Coordinate;
+
+class TestNudgeKeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nudgeFor_data();
+    void nudgeFor();
+    void keyCodeFor_data();
+    void keyCodeFor();
+    void stepAllowed_data();
+    void stepAllowed();
+};
+
+void TestNudgeKeys::nudgeFor_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<bool>("nudges");
+    QTest::addColumn<int>("coordinate");
+    QTest::addColumn<int>("delta");
+
+    QTest::newRow("U: Height less") << 85 << true << int(NudgeKeys::PosHeight) << -25;
+    QTest::newRow("D: Height more") << 68 << true << int(NudgeKeys::PosHeight) << 25;
+    QTest::newRow("L: Width less") << 76 << true << int(NudgeKeys::PosWidth) << -25;
+    QTest::newRow("R: Width more") << 82 << true << int(NudgeKeys::PosWidth) << 25;
+    QTest::newRow("comma: Left less") << 188 << true << int(NudgeKeys::PosLeft) << -25;
+    QTest::newRow("full stop: Left more") << 190 << true << int(NudgeKeys::PosLeft) << 25;
+    QTest::newRow("Page Up: Top less") << 33 << true << int(NudgeKeys::PosTop) << -25;
+    QTest::newRow("Page Down: Top more") << 34 << true << int(NudgeKeys::PosTop) << 25;
+
+    QTest::newRow("A chooses a response, no nudge") << 65 << false << 0 << 0;
+    QTest::newRow("small u") << 117 << false << 0 << 0;
+    QTest::newRow("character code of the comma") << 44 << false << 0 << 0;
+    QTest::newRow("character code of the full stop") << 46 << false << 0 << 0;
+    QTest::newRow("189 minus key") << 189 << false << 0 << 0;
+    QTest::newRow("35 End") << 35 << false << 0 << 0;
+    QTest::newRow("0 no key") << 0 << false << 0 << 0;
+}
+
+void TestNudgeKeys::nudgeFor()
+{
+    QFETCH(int, keyCode);
+    QFETCH(bool, nudges);
+    QFETCH(int, coordinate);
+    QFETCH(int, delta);
+
+    const std::optional<NudgeKeys::Nudge> nudge = NudgeKeys::NudgeFor(keyCode);
+    QCOMPARE(nudge.has_value(), nudges);
+    if (nudges) {
+        QCOMPARE(int(nudge->coordinate), coordinate);
+        QCOMPARE(nudge->delta, delta);
+    }
+}
+
+void TestNudgeKeys::keyCodeFor_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("keyCode");
+
+    QTest::newRow("A") << int(Qt::Key_A) << 65;
+    QTest::newRow("C") << int(Qt::Key_C) << 67;
+    QTest::newRow("D") << int(Qt::Key_D) << 68;
+    QTest::newRow("L") << int(Qt::Key_L) << 76;
+    QTest::newRow("R") << int(Qt::Key_R) << 82;
+    QTest::newRow("U") << int(Qt::Key_U) << 85;
+    QTest::newRow("Z") << int(Qt::Key_Z) << 90;
+    QTest::newRow("digit 0") << int(Qt::Key_0) << 48;
+    QTest::newRow("comma") << int(Qt::Key_Comma) << 188;
+    QTest::newRow("comma key with Shift") << int(Qt::Key_Less) << 188;
+    QTest::newRow("full stop") << int(Qt::Key_Period) << 190;
+    QTest::newRow("full stop key with Shift") << int(Qt::Key_Greater) << 190;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 33;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 34;
+    // Qt's codes for these characters are the virtual key codes of Page Up and Page Down.
+    QTest::newRow("exclamation mark is not Page Up") << int(Qt::Key_Exclam) << 0;
+    QTest::newRow("double quote is not Page Down") << int(Qt::Key_QuoteDbl) << 0;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0;
+}
+
+void TestNudgeKeys::keyCodeFor()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, keyCode);
+    QCOMPARE(NudgeKeys::KeyCodeFor(qtKey), keyCode);
+}
+
+void TestNudgeKeys::stepAllowed_data()
+{
+    QTest::addColumn<int>("coordinate");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("allowed");
+
+    const int left = NudgeKeys::PosLeft, top = NudgeKeys::PosTop;
+    const int width = NudgeKeys::PosWidth, height = NudgeKeys::PosHeight;
+
+    QTest::newRow("Width down to 0") << width << 25.0 << -25 << true;
+    QTest::newRow("Width below 0") << width << 24.0 << -25 << false;
+    QTest::newRow("Height down to 0") << height << 25.0 << -25 << true;
+    QTest::newRow("Height below 0") << height << 10.0 << -25 << false;
+    QTest::newRow("Height from 0") << height << 0.0 << -25 << false;
+    QTest::newRow("Width grows") << width << 4215.0 << 25 << true;
+    QTest::newRow("Width up to 32767") << width << 32742.0 << 25 << true;
+    QTest::newRow("Width beyond 32767") << width << 32743.0 << 25 << false;
+    QTest::newRow("Height beyond 32767") << height << 32767.0 << 25 << false;
+    QTest::newRow("Left below 0") << left << 10.0 << -25 << true;
+    QTest::newRow("Top below 0") << top << 0.0 << -25 << true;
+    QTest::newRow("Left down to -32768") << left << -32743.0 << -25 << true;
+    QTest::newRow("Left beyond -32768") << left << -32744.0 << -25 << false;
+    QTest::newRow("Top up to 32767") << top << 32742.0 << 25 << true;
+    QTest::newRow("Top beyond 32767") << top << 32743.0 << 25 << false;
+    QTest::newRow("fractional Width rounding to 0") << width << 25.4 << -25 << true;
+    QTest::newRow("fractional Width rounding below 0") << width << 24.4 << -25 << false;
+}
+
+void TestNudgeKeys::stepAllowed()
+{
+    QFETCH(int, coordinate);
+    QFETCH(double, current);
+    QFETCH(int, delta);
+    QFETCH(bool, allowed);
+    QCOMPARE(NudgeKeys::StepAllowed(static_cast<Coordinate>(coordinate), current, delta), allowed);
+}
+
+QTEST_GUILESS_MAIN(TestNudgeKeys)
+#include "test_nudge_keys.moc"

@@ -1,0 +1,93 @@
+#include "screens/NameFilter.h"
+
+#include <QtTest>
+
+class TestNameFilter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filterKey_data();
+    void filterKey();
+    void filterText_data();
+    void filterText();
+};
+
+void TestNameFilter::filterKey_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("passed");
+
+    // Both sides of every edge of the table of refused ranges.
+    QTest::newRow("0 NUL") << 0 << true;
+    QTest::newRow("8 Backspace") << 8 << true;
+    QTest::newRow("3 copy") << 3 << true;
+    QTest::newRow("22 paste") << 22 << true;
+    QTest::newRow("24 cut") << 24 << true;
+    QTest::newRow("26 undo") << 26 << true;
+    QTest::newRow("32 blank") << 32 << true;
+    QTest::newRow("33 !") << 33 << false;
+    QTest::newRow("39 apostrophe") << 39 << false;
+    QTest::newRow("45 hyphen") << 45 << false;
+    QTest::newRow("46 full stop") << 46 << false;
+    QTest::newRow("47 slash") << 47 << false;
+    QTest::newRow("48 digit 0") << 48 << false;
+    QTest::newRow("57 digit 9") << 57 << false;
+    QTest::newRow("58 colon") << 58 << false;
+    QTest::newRow("64 @") << 64 << false;
+    QTest::newRow("65 A") << 65 << true;
+    QTest::newRow("90 Z") << 90 << true;
+    QTest::newRow("91 [") << 91 << false;
+    QTest::newRow("92 backslash") << 92 << false;
+    QTest::newRow("95 underscore") << 95 << false;
+    QTest::newRow("96 grave accent") << 96 << false;
+    QTest::newRow("97 a") << 97 << true;
+    QTest::newRow("122 z") << 122 << true;
+    QTest::newRow("123 {") << 123 << false;
+    QTest::newRow("124 bar") << 124 << false;
+    QTest::newRow("126 tilde") << 126 << false;
+    QTest::newRow("127 DEL") << 127 << false;
+    QTest::newRow("128") << 128 << true;
+    QTest::newRow("233 e acute") << 233 << true;
+    QTest::newRow("255 y diaeresis") << 255 << true;
+    QTest::newRow("8364 euro sign") << 8364 << true;
+}
+
+void TestNameFilter::filterKey()
+{
+    QFETCH(int, code);
+    QFETCH(bool, passed);
+    QCOMPARE(NameFilter::FilterKey(code), passed ? code : 0);
+}
+
+void TestNameFilter::filterText_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("plain name") << "Ann" << "Ann";
+    QTest::newRow("two given names keep the inner blank") << "Mary Jane" << "Mary Jane";
+    QTest::newRow("outer blanks are kept for Enter to trim") << "  Ann " << "  Ann ";
+    QTest::newRow("hyphen and apostrophe") << "O'Brien-Smith" << "OBrienSmith";
+    QTest::newRow("digits and full stop") << "Ann2." << "Ann";
+    QTest::newRow("path characters") << R"(..\Ann/:*?"<>|)" << "Ann";
+    QTest::newRow("brackets, braces, tilde, grave accent") << "[A]{n}~n`^_" << "Ann";
+    QTest::newRow("mail address") << "ann@example.org" << "annexampleorg";
+    QTest::newRow("accented letters") << QString::fromUtf8("Zoë José Ångström")
+                                      << QString::fromUtf8("Zoë José Ångström");
+    QTest::newRow("line breaks and tab") << "Ann\r\nLee\t" << "AnnLee";
+    QTest::newRow("DEL") << QString::fromUtf16(u"An\u007Fn") << "Ann";
+    QTest::newRow("C1 control characters") << QString::fromUtf16(u"\u0080An\u0085n\u009F") << "Ann";
+    QTest::newRow("NUL") << QString::fromUtf16(u"An\0n", 4) << "Ann";
+    QTest::newRow("nothing acceptable") << "1234-5678" << QString();
+}
+
+void TestNameFilter::filterText()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QCOMPARE(NameFilter::FilterText(pasted), kept);
+}
+
+QTEST_GUILESS_MAIN(TestNameFilter)
+#include "test_name_filter.moc"

@@ -1,0 +1,266 @@
+#include "screens/QuestionDraw.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+using Order = Integer[61];
+
+// The largest double below 1: in single precision it becomes 1.0.
+const double JustBelowOne = std::nextafter(1.0, 0.0);
+
+// The random real that the draw turns into question number n.
+double RealFor(int n)
+{
+    return (n - 0.5) / 60.0;
+}
+
+// A source that replays a script over and over. A draw that cannot finish would otherwise never
+// return, so the source gives up after a generous number of calls and the test fails instead.
+class ScriptedSource {
+public:
+    explicit ScriptedSource(QList<double> script) : m_script(std::move(script)) {}
+
+    double operator()()
+    {
+        if (++m_calls > 100000)
+            throw std::runtime_error("the draw does not end");
+        return m_script[(m_calls - 1) % m_script.size()];
+    }
+
+private:
+    QList<double> m_script;
+    qsizetype m_calls = 0;
+};
+
+// Previous order with count and entries; the rest of the 61 entries is taken from filler.
+void SetOrder(Order &order, const QList<int> &entries, const QList<int> &filler = {})
+{
+    for (int i = 0; i <= 60; ++i)
+        order[i] = static_cast<Integer>(i < entries.size() ? entries[i] : (i < filler.size() ? filler[i] : 0));
+}
+
+QList<int> Drawn(const Order &order)
+{
+    QList<int> numbers;
+    for (int i = 1; i <= order[0] && i <= 60; ++i)
+        numbers.append(order[i]);
+    return numbers;
+}
+
+QList<int> Range(int from, int to)
+{
+    QList<int> numbers;
+    for (int n = from; n <= to; ++n)
+        numbers.append(n);
+    return numbers;
+}
+
+QList<double> RealsFor(const QList<int> &numbers, int repeats = 1)
+{
+    QList<double> reals;
+    for (int n : numbers)
+        for (int i = 0; i < repeats; ++i)
+            reals.append(RealFor(n));
+    return reals;
+}
+
+} // namespace
+
+class TestQuestionDraw : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numberFrom_data();
+    void numberFrom();
+    void numberFromCoversEveryQuestion();
+    void scriptedDraw_data();
+    void scriptedDraw();
+    void seededAssessments_data();
+    void seededAssessments();
+    void otherModes_data();
+    void otherModes();
+};
+
+void TestQuestionDraw::numberFrom_data()
+{
+    QTest::addColumn<double>("random");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("0 gives 1") << 0.0 << 1;
+    QTest::newRow("tiny gives 1") << 1e-12 << 1;
+    QTest::newRow("just under 1/60 gives 1") << 0.0166 << 1;
+    QTest::newRow("quarter") << 0.25 << 16;
+    QTest::newRow("half") << 0.5 << 31;
+    // In double precision this is 30.99..., but the draw works in single precision.
+    QTest::newRow("just under half, single precision") << 0.5 - 1e-10 << 31;
+    QTest::newRow("0.975") << 0.975 << 59;
+    QTest::newRow("0.99") << 0.99 << 60;
+    QTest::newRow("0.999999 gives 60") << 0.999999 << 60;
+    QTest::newRow("largest below 1 gives 60, never 61") << JustBelowOne << 60;
+}
+
+void TestQuestionDraw::numberFrom()
+{
+    QFETCH(double, random);
+    QFETCH(int, expected);
+    QCOMPARE(int(QuestionDraw::NumberFrom(random)), expected);
+}
+
+void TestQuestionDraw::numberFromCoversEveryQuestion()
+{
+    // Sixty equal slices of [0, 1): each slice gives its own number.
+    for (int n = 1; n <= 60; ++n)
+        QCOMPARE(int(QuestionDraw::NumberFrom(RealFor(n))), n);
+}
+
+void TestQuestionDraw::scriptedDraw_data()
+{
+    QTest::addColumn<QList<double>>("script");
+    QTest::addColumn<QList<int>>("previous"); // count, then entries
+    QTest::addColumn<QList<int>>("previousFiller"); // entries beyond what previous gives
+    QTest::addColumn<QList<int>>("expected");
+
+    const QList<int> none;
+    const QList<int> everyEntry = Range(0, 60); // entry i holds i
+
+    QList<int> first20 = Range(1, 20);
+    first20.prepend(20);
+    QList<int> last20 = Range(41, 60);
+    last20.prepend(20);
+
+    QTest::newRow("ascending, nothing before") << RealsFor(Range(1, 60)) << QList<int>{0} << none << Range(1, 20);
+    QTest::newRow("ascending, 1..20 before") << RealsFor(Range(1, 60)) << first20 << none << Range(21, 40);
+    QTest::newRow("entries beyond the previous count are not excluded")
+        << RealsFor(Range(1, 60)) << first20 << everyEntry << Range(21, 40);
+    QTest::newRow("previous count 0 excludes nothing")
+        << RealsFor(Range(1, 60)) << QList<int>{0} << everyEntry << Range(1, 20);
+
+    QList<int> descending = Range(1, 60);
+    std::reverse(descending.begin(), descending.end());
+    QList<int> from40Down = Range(21, 40);
+    std::reverse(from40Down.begin(), from40Down.end());
+    QTest::newRow("every value three times, previous ones first")
+        << RealsFor(descending, 3) << last20 << none << from40Down;
+
+    // Keeps returning the same number: only the previous assessment's numbers for a long while.
+    QList<double> stubborn = RealsFor(Range(41, 60), 50);
+    stubborn += RealsFor(Range(1, 60));
+    QTest::newRow("stubborn source") << stubborn << last20 << none << Range(1, 20);
+
+    // The two ends of [0, 1) again and again, then the rest.
+    QList<double> ends;
+    for (int i = 0; i < 10; ++i)
+        ends << 0.0 << JustBelowOne;
+    ends += RealsFor(Range(1, 60));
+    QList<int> expectedEnds{1, 60};
+    expectedEnds += Range(2, 19);
+    QTest::newRow("both ends of the range") << ends << QList<int>{0} << none << expectedEnds;
+
+    // An excluded block in the middle: the number before it is taken, the block skipped.
+    QList<int> middle20 = Range(2, 21);
+    middle20.prepend(20);
+    QTest::newRow("previous run 2..21")
+        << RealsFor(Range(1, 60)) << middle20 << none << (QList<int>{1} + Range(22, 40));
+}
+
+void TestQuestionDraw::scriptedDraw()
+{
+    QFETCH(QList<double>, script);
+    QFETCH(QList<int>, previous);
+    QFETCH(QList<int>, previousFiller);
+    QFETCH(QList<int>, expected);
+
+    Order previousOrder;
+    SetOrder(previousOrder, previous, previousFiller);
+    Order order{};
+    ScriptedSource source(script);
+    try {
+        QuestionDraw::Draw(order, previousOrder, 2, std::ref(source));
+    } catch (const std::runtime_error &error) {
+        QFAIL(error.what());
+    }
+
+    QCOMPARE(int(order[0]), 20);
+    QCOMPARE(Drawn(order), expected);
+    for (int i = 21; i <= 60; ++i)
+        QCOMPARE(int(order[i]), 0);
+}
+
+void TestQuestionDraw::seededAssessments_data()
+{
+    QTest::addColumn<unsigned>("seed");
+
+    QTest::newRow("seed 1") << 1u;
+    QTest::newRow("seed 5489") << 5489u;
+    QTest::newRow("seed 20240607") << 20240607u;
+}
+
+void TestQuestionDraw::seededAssessments()
+{
+    // A long series of assessments in one process, as Start New Assessment runs them: the previous
+    // order is the whole order before, and the new one starts all zero.
+    QFETCH(unsigned, seed);
+    std::mt19937 generator(seed);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    const std::function<double()> next = [&] { return uniform(generator); };
+
+    Order previous{};
+    Order order{};
+    bool seen[61] = {};
+    for (int run = 1; run <= 200; ++run) {
+        std::fill(std::begin(order) + 21, std::end(order), Integer(-7)); // must stay as they are
+        QuestionDraw::Draw(order, previous, 2, next);
+
+        QCOMPARE(int(order[0]), 20);
+        const QList<int> drawn = Drawn(order);
+        for (int number : drawn) {
+            QVERIFY2(number >= 1 && number <= 60, qPrintable(QStringLiteral("run %1 drew %2").arg(run).arg(number)));
+            QVERIFY2(drawn.count(number) == 1, qPrintable(QStringLiteral("run %1 drew %2 twice").arg(run).arg(number)));
+            for (int i = 1; i <= previous[0]; ++i)
+                QVERIFY2(previous[i] != number,
+                         qPrintable(QStringLiteral("run %1 repeats %2 of the run before").arg(run).arg(number)));
+            seen[number] = true;
+        }
+        for (int i = 21; i <= 60; ++i)
+            QCOMPARE(int(order[i]), -7);
+
+        std::fill(std::begin(order) + 21, std::end(order), Integer(0));
+        std::copy(std::begin(order), std::end(order), std::begin(previous));
+        std::fill(std::begin(order), std::end(order), Integer(0));
+    }
+    QVERIFY2(std::all_of(std::begin(seen) + 1, std::end(seen), [](bool s) { return s; }),
+             "some question is never drawn");
+}
+
+void TestQuestionDraw::otherModes_data()
+{
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("layout authoring") << 0;
+    QTest::newRow("walk-through") << 1;
+}
+
+void TestQuestionDraw::otherModes()
+{
+    QFETCH(int, mode);
+    Order previous;
+    SetOrder(previous, Range(0, 60)); // a previous run of the same mode
+    previous[0] = 20;
+    Order order;
+    SetOrder(order, {}, QList<int>(61, 9)); // whatever was there
+    const std::function<double()> noRandom = [] () -> double { throw std::runtime_error("no draw expected"); };
+
+    QuestionDraw::Draw(order, previous, static_cast<Integer>(mode), noRandom);
+
+    QCOMPARE(int(order[0]), 60);
+    QCOMPARE(Drawn(order), Range(1, 60));
+}
+
+QTEST_GUILESS_MAIN(TestQuestionDraw)
+#include "test_question_draw.moc"

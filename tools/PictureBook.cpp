@@ -1,0 +1,213 @@
+#include "tools/PictureBook.h"
+
+#include "app/State.h"
+#include "content/SetText.h"
+#include "screens/QuestionFrm.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QFontMetricsF>
+#include <QTextDocument>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+void ToolFail(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::exit(1);
+}
+
+QMap<int, PictureEntry> ReadPictureBook(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        ToolFail(path + QStringLiteral(": ") + file.errorString());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        ToolFail(QStringLiteral("%1: at offset %2: %3").arg(path).arg(error.offset).arg(error.errorString()));
+    QMap<int, PictureEntry> book;
+    const QJsonObject pictures = document.object().value(QLatin1String("pictures")).toObject();
+    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+        const QJsonObject o = it.value().toObject();
+        PictureEntry e;
+        bool ok = false;
+        e.slot = it.key().toInt(&ok);
+        e.question = o.value(QLatin1String("question")).toInt();
+        e.picture = o.value(QLatin1String("picture")).toInt();
+        const QString where = QStringLiteral("%1: picture \"%2\"").arg(path, it.key());
+        if (!ok || e.question < 1 || e.question > 60 || e.picture < 1 || e.picture > 8
+            || e.slot != (e.picture - 1) * 60 + e.question - 1)
+            ToolFail(where + QStringLiteral(": the slot must be (picture - 1) * 60 + question - 1"));
+        e.description = o.value(QLatin1String("description")).toString();
+        const QJsonObject over = o.value(QLatin1String("over")).toObject();
+        e.label = over.value(QLatin1String("label")).toString();
+        e.line = over.value(QLatin1String("line")).toInt(1);
+        e.at = over.value(QLatin1String("at")).toInt();
+        e.length = over.value(QLatin1String("length")).toInt();
+        e.word = o.value(QLatin1String("word")).toString();
+        const QJsonArray size = o.value(QLatin1String("size")).toArray();
+        e.size = QSize(size.at(0).toInt(), size.at(1).toInt());
+        e.background = o.value(QLatin1String("background")).toString();
+        e.draw = o.value(QLatin1String("draw")).toArray();
+        if (e.label != QLatin1String("TheQuestion") && !e.label.startsWith(QLatin1String("Answer(")))
+            ToolFail(where + QStringLiteral(": \"over\" must name TheQuestion or Answer(0..2)"));
+        if (e.word.isEmpty() && (e.size.width() < 14 || e.size.height() < 17 || e.draw.isEmpty()))
+            ToolFail(where + QStringLiteral(": a drawing needs a size of at least 14 x 17 and shapes"));
+        book.insert(e.slot, e);
+    }
+    return book;
+}
+
+void ReadTextTables(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        ToolFail(path + QStringLiteral(": ") + file.errorString());
+    const QString error = ReadTexts(file.readAll());
+    if (!error.isEmpty())
+        ToolFail(path + QStringLiteral(": ") + error);
+}
+
+Forms::Label *LabelOf(QuestionFrm &screen, const PictureEntry &entry)
+{
+    if (entry.label == QLatin1String("TheQuestion"))
+        return screen.TheQuestion;
+    const int index = entry.label.mid(7, 1).toInt();
+    return screen.Answer[std::clamp(index, 0, 2)];
+}
+
+int DisplayOffset(const PictureEntry &entry)
+{
+    if (entry.label != QLatin1String("TheQuestion"))
+        return entry.at;
+    // The stem is shown as an empty line, then its two lines.
+    return entry.line == 1 ? 1 + entry.at : 2 + static_cast<int>(QuestionTexts[entry.question][1].size()) + entry.at;
+}
+
+QRectF CoveredRect(QuestionFrm &screen, const PictureEntry &entry)
+{
+    Forms::Label *label = LabelOf(screen, entry);
+    const QString shown = LabelLayout::DisplayText(label->Caption());
+    const QRectF rect = LabelLayout::RangeRect(label->TextRect(), shown, label->Style(), DisplayOffset(entry), entry.length);
+    return rect.translated(label->geometry().topLeft());
+}
+
+void ShowQuestionLabels(QuestionFrm &screen, int q)
+{
+    screen.TheQuestion->SetCaption(QStringLiteral("\r\n") + QuestionTexts[q][1] + QStringLiteral("\r\n") + QuestionTexts[q][2]);
+    for (int r = 1; r <= 3; ++r) {
+        screen.Answer[r - 1]->SetCaption(AnswerTexts[q][r]);
+        screen.Answer[r - 1]->SetBorderStyle(0);
+        screen.Answer[r - 1]->Place(AnswerPositions[q][r][1], AnswerPositions[q][r][2], AnswerPositions[q][r][3],
+                                    AnswerPositions[q][r][4]);
+    }
+}
+
+namespace {
+
+QRect PixelBox(const Integer *row)
+{
+    const int x = Geometry::TwipsToPixels(row[1]), y = Geometry::TwipsToPixels(row[2]);
+    return QRect(x, y, Geometry::TwipsToPixels(row[1] + row[3]) - x, Geometry::TwipsToPixels(row[2] + row[4]) - y);
+}
+
+// Where the ink of each letter of a label stands, in screen pixels, with the characters
+// [skipFrom, skipTo) left out.
+QList<QRectF> Ink(Forms::Label *label, int skipFrom = -1, int skipTo = -1)
+{
+    QList<QRectF> ink;
+    const QString shown = LabelLayout::DisplayText(label->Caption());
+    const QList<QRectF> cells = LabelLayout::InkRects(label->TextRect(), shown, label->Style());
+    const QFontMetricsF metrics(label->Style().font);
+    int k = 0;
+    for (int i = 0; i < shown.size() && k < cells.size(); ++i) {
+        if (shown.at(i).isSpace())
+            continue;
+        if (i < skipFrom || i >= skipTo) {
+            const QRectF glyph = metrics.tightBoundingRect(QString(shown.at(i)));
+            ink.append(glyph.translated(cells[k].left(), cells[k].top() + metrics.ascent()).translated(label->geometry().topLeft()));
+        }
+        ++k;
+    }
+    return ink;
+}
+
+// The pixels a letter's ink fills by at least half; its faint anti-aliased edge may touch a picture.
+QRect Pixels(const QRectF &ink)
+{
+    return QRect(QPoint(qRound(ink.left()), qRound(ink.top())), QPoint(qRound(ink.right()) - 1, qRound(ink.bottom()) - 1));
+}
+
+QRectF Union(const QList<QRectF> &rects)
+{
+    QRectF all;
+    for (const QRectF &r : rects)
+        all = all.united(r);
+    return all;
+}
+
+} // namespace
+
+QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
+{
+    QStringList faults;
+    ShowQuestionLabels(screen, q);
+    const QRect client(0, 0, 659, 506);
+    const QRect explanation = PixelBox(ExplainPositions[q]);
+    const int buttonsTop = Geometry::TwipsToPixels(6720);
+    for (int p = 1; p <= 8; ++p) {
+        const int slot = (p - 1) * 60 + q - 1;
+        if (!book.contains(slot))
+            continue;
+        const PictureEntry &e = book[slot];
+        const QRect box = PixelBox(ImagePositions[q][p]);
+        const QString what = QStringLiteral("question %1 picture %2").arg(q).arg(p);
+        if (!client.contains(box) || box.bottom() >= buttonsTop)
+            faults << what + QStringLiteral(" is off the screen or over the buttons");
+        if (box.intersects(explanation))
+            faults << what + QStringLiteral(" is under the explanation box");
+        Forms::Label *own = LabelOf(screen, e);
+        const int from = DisplayOffset(e);
+        for (Forms::Label *label : {screen.TheQuestion, screen.Answer[0], screen.Answer[1], screen.Answer[2]}) {
+            const bool skipOwnWord = label == own && !e.word.isEmpty();
+            for (const QRectF &letter : Ink(label, skipOwnWord ? from : -1, skipOwnWord ? from + e.length : -1))
+                if (box.intersects(Pixels(letter))) {
+                    faults << what + QStringLiteral(" covers letters of %1").arg(label->objectName());
+                    break;
+                }
+        }
+        if (!e.word.isEmpty()) {
+            const QList<QRectF> all = Ink(own), others = Ink(own, from, from + e.length);
+            QList<QRectF> word;
+            for (const QRectF &r : all)
+                if (!others.contains(r))
+                    word.append(r);
+            const QRectF glyphs = Union(word);
+            if (!QRectF(box).contains(glyphs))
+                faults << what + QStringLiteral(" does not cover its word %1 (box %2,%3 %4x%5, word %6,%7 %8x%9)")
+                                     .arg(e.word).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                     .arg(glyphs.x()).arg(glyphs.y()).arg(glyphs.width()).arg(glyphs.height());
+        }
+    }
+    for (int r = 1; r <= 3; ++r) {
+        Forms::Label *label = screen.Answer[r - 1];
+        for (const QRectF &letter : Ink(label))
+            if (QRectF(explanation).intersects(letter)) {
+                faults << QStringLiteral("question %1: the explanation box covers response %2").arg(q).arg(QChar('A' + r - 1));
+                break;
+            }
+    }
+    // The longest explanation must fit above the summary line.
+    screen.Explanation->Place(ExplainPositions[q][1], ExplainPositions[q][2], ExplainPositions[q][3], ExplainPositions[q][4]);
+    for (int r = 1; r <= 3; ++r) {
+        screen.Explanation->SetText(ExplanationTexts[q][r]);
+        QTextDocument *document = screen.Explanation->document();
+        document->setTextWidth(screen.Explanation->viewport()->width());
+        const double room = screen.Explanation->height() - 2 * screen.Explanation->frameWidth() - 400.0 / 15;
+        if (document->size().height() - document->documentMargin() > room + 1)
+            faults << QStringLiteral("question %1: explanation %2 does not fit its box").arg(q).arg(QChar('A' + r - 1));
+    }
+    return faults;
+}

@@ -1,0 +1,77 @@
+// cortexia-gallery: renders, without a display, every screen of the program and every question in
+// the reviewing state (response A recorded) to PNG files, for authors to look at.
+//   welcome.png, introduction.png, question-NN.png (NN = 01..60), results.png,
+//   evaluation-NN.png (NN = 01..25, for the name "Ann").
+//
+// Usage: cortexia-gallery <output folder> [authoring]
+
+#include "app/Forms.h"
+#include "app/FormsHost.h"
+#include "app/MainProgram.h"
+#include "app/State.h"
+#include "results/EvaluationFrm.h"
+#include "results/YourBrainFrm.h"
+#include "screens/IntroductionFrm.h"
+#include "screens/QuestionFrm.h"
+#include "screens/WelcomeFrm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+QDir out;
+
+void Snap(const QString &name)
+{
+    QApplication::processEvents();
+    if (!Host()->grab().save(out.filePath(name + QStringLiteral(".png"))))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: cortexia-gallery <output folder> [authoring]\n");
+        return 2;
+    }
+    out = QDir(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(QStringLiteral("."));
+    const bool authoring = argc > 2 && QByteArray(argv[2]) == "authoring";
+    Forms::EndProgram = [] {};
+    Main(authoring ? 0 : 2);
+
+    welcomeFrm->UserName->SetText(QStringLiteral(" Ann"));
+    Snap(QStringLiteral("welcome"));
+    HandOffFrom(*welcomeFrm);
+    introductionFrm->Show();
+    Snap(QStringLiteral("introduction"));
+
+    QuestionOrder[0] = 60;
+    for (int q = 1; q <= 60; ++q) {
+        QuestionOrder[q] = static_cast<Integer>(q);
+        YourAnswers[q] = 1;
+    }
+    QuestionMode = QStringLiteral("Reviewing");
+    for (int q = 1; q <= 60; ++q) {
+        questionFrm->DisplayQuestion(static_cast<Integer>(q));
+        Snap(QStringLiteral("question-%1").arg(q, 2, 10, QLatin1Char('0')));
+    }
+
+    YourScores[1] = 9; YourScores[2] = 6; YourScores[3] = 14; YourScores[4] = 11;
+    yourBrainFrm->Show();
+    Snap(QStringLiteral("results"));
+    evaluationFrm->Show();
+    for (int e = 1; e <= 25; ++e) {
+        EvalNumber = static_cast<Integer>(e);
+        evaluationFrm->FillInEval(EvalNumber);
+        Snap(QStringLiteral("evaluation-%1").arg(e, 2, 10, QLatin1Char('0')));
+    }
+    return 0;
+}

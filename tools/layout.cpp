@@ -1,0 +1,245 @@
+// cortexia-layout: proposes the built-in layout of every question from its texts and pictures and
+// writes it as content/Positions1.bas and content/Positions2.bas. Responses are fitted to their
+// text, each picture is centred on the blanks (or laid over the word) it stands on, and the
+// explanation box is sized to its longest text. The layouts the program has always had for
+// questions 1, 4, 6 and 8 are kept as they are. Authors then refine the result in cortexia-author.
+//
+// Usage: cortexia-layout [content folder]
+
+#include "app/Fonts.h"
+#include "app/SaveFile.h"
+#include "app/State.h"
+#include "authoring/PositionModule.h"
+#include "screens/QuestionFrm.h"
+#include "tools/PictureBook.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QSet>
+#include <QTextDocument>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QSet<int> SideBySide = {6, 11, 18, 27, 32, 40, 47, 51, 54};
+const QSet<int> SpreadApart = {8, 43, 46, 48, 49, 50, 53, 56, 57, 58, 59};
+const int DesignImage[8][4] = {{120, 5160, 975, 1095}, {1200, 5160, 975, 1095}, {2280, 5160, 975, 1095},
+                               {3480, 5160, 975, 1095}, {4680, 5160, 975, 1095}, {5880, 5160, 975, 1095},
+                               {7080, 5160, 975, 1095}, {8280, 5160, 975, 1095}};
+
+// Stem figures end just below their line, above the capitals of the line after it.
+const int StemFigureHeight = 780;
+
+int Down(double twips, int step = 5) { return static_cast<int>(std::floor(twips / step)) * step; }
+int Up(double twips, int step = 5) { return static_cast<int>(std::ceil(twips / step)) * step; }
+int Near(double twips) { return static_cast<int>(std::lround(twips / 5)) * 5; }
+int Within(int v) { return std::clamp(v, 120, 8850); }
+
+void Set(Integer *row, int left, int top, int width, int height)
+{
+    row[1] = static_cast<Integer>(Within(left));
+    row[2] = static_cast<Integer>(Within(top));
+    row[3] = static_cast<Integer>(Within(width));
+    row[4] = static_cast<Integer>(Within(height));
+}
+
+// The height in twips the explanation box needs for its longest explanation and the summary line.
+int ExplanationNeeds(QuestionFrm &screen, int q, int width)
+{
+    int needed = 0;
+    screen.Explanation->Place(0, 0, width, 3000);
+    for (int r = 1; r <= 3; ++r) {
+        screen.Explanation->SetText(ExplanationTexts[q][r]);
+        QTextDocument *document = screen.Explanation->document();
+        document->setTextWidth(screen.Explanation->viewport()->width());
+        const double pixels = document->size().height() + 2 * screen.Explanation->frameWidth() + 400.0 / 15 + 2;
+        needed = std::max(needed, Up(pixels * 15, 25));
+    }
+    return needed;
+}
+
+void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
+{
+    for (int p = 1; p <= 8; ++p)
+        Set(ImagePositions[q][p], DesignImage[p - 1][0], DesignImage[p - 1][1], DesignImage[p - 1][2], DesignImage[p - 1][3]);
+
+    const bool side = SideBySide.contains(q);
+    int responsePictureHeight = 0;
+    for (int p = 3; p <= 8; ++p)
+        if (book.contains((p - 1) * 60 + q - 1))
+            responsePictureHeight = std::max(responsePictureHeight, book[(p - 1) * 60 + q - 1].size.height() * 15);
+
+    int tops[3] = {2640, 3600, 4560};
+    int lefts[3];
+    const int stackedLeft = (q <= 5 || (q >= 7 && q <= 10)) ? 880 : 930;
+    if (side) {
+        tops[0] = 2840; tops[1] = 2850; tops[2] = 2860;
+        lefts[0] = 1080; lefts[1] = 4030; lefts[2] = 7080;
+    } else {
+        if (SpreadApart.contains(q)) {
+            int step = std::max(960, Up(responsePictureHeight + 300.0));
+            step = std::min(step, Down((6650 - 2640 - 228 - responsePictureHeight / 2.0) / 2));
+            for (int i = 0; i < 3; ++i)
+                tops[i] = 2640 + i * step;
+        }
+        lefts[0] = lefts[1] = lefts[2] = stackedLeft;
+    }
+
+    int rights[3];
+    int contentRight = 0;
+    for (int r = 1; r <= 3; ++r) {
+        Forms::Label *label = screen.Answer[r - 1];
+        label->SetBorderStyle(0);
+        label->SetCaption(AnswerTexts[q][r]);
+        label->Place(lefts[r - 1], tops[r - 1], 6545, q == 51 && r == 3 ? 465 : 455);
+        const QFontMetricsF metrics(label->Style().font);
+        rights[r - 1] = lefts[r - 1] + Up(metrics.horizontalAdvance(LabelLayout::DisplayText(AnswerTexts[q][r]).trimmed()) * 15 + 60);
+        contentRight = std::max(contentRight, rights[r - 1]);
+    }
+    screen.TheQuestion->SetCaption(QStringLiteral("\r\n") + QuestionTexts[q][1] + QStringLiteral("\r\n") + QuestionTexts[q][2]);
+    const QFontMetricsF stemMetrics(screen.TheQuestion->Style().font);
+
+    for (int p = 1; p <= 8; ++p) {
+        const int slot = (p - 1) * 60 + q - 1;
+        if (!book.contains(slot))
+            continue;
+        const PictureEntry &e = book[slot];
+        const QRectF covered = CoveredRect(screen, e);
+        if (covered.isEmpty()) {
+            std::fprintf(stderr, "question %d picture %d: its characters are not on one line\n", q, p);
+            continue;
+        }
+        if (!e.word.isEmpty()) {
+            const double capTop = covered.top() + stemMetrics.ascent() - stemMetrics.capHeight();
+            const int left = Down((covered.left() - 4) * 15), right = Up((covered.right() + 4) * 15);
+            const int top = Down((capTop - 3) * 15), bottom = Up((covered.top() + stemMetrics.ascent() + 3) * 15);
+            Set(ImagePositions[q][p], left, top, right - left, bottom - top);
+            continue;
+        }
+        int width = e.size.width() * 15, height = e.size.height() * 15;
+        if (p <= 2 && height > StemFigureHeight) {
+            // A stem figure stands on its line and may not reach the line below: the picture tool
+            // draws a taller one smaller.
+            width = Up(width * double(StemFigureHeight) / height);
+            height = StemFigureHeight;
+        }
+        const int left = Near(covered.center().x() * 15 - width / 2.0);
+        int top;
+        if (p <= 2)
+            top = std::max(660, Near((covered.bottom() + 3) * 15 - height));
+        else if (side)
+            top = tops[(p - 3) / 2] - 180;
+        else
+            top = std::max(2210, Near(tops[(p - 3) / 2] + 228 - height / 2.0));
+        Set(ImagePositions[q][p], left, top, width, height);
+        if (p >= 3) {
+            const int r = (p - 3) / 2;
+            rights[r] = std::max(rights[r], left + width + 60);
+            contentRight = std::max(contentRight, left + width);
+        }
+    }
+
+    for (int r = 1; r <= 3; ++r) {
+        int width = rights[r - 1] - lefts[r - 1] + 150;
+        width = side ? std::clamp(Up(width), 1295, 2595) : std::clamp(Up(width), 2145, 6545);
+        Set(AnswerPositions[q][r], lefts[r - 1], tops[r - 1], width, q == 51 && r == 3 ? 465 : 455);
+    }
+
+    if (side) {
+        int bottom = 0;
+        for (int r = 1; r <= 3; ++r)
+            bottom = std::max(bottom, tops[r - 1] + 455);
+        for (int p = 3; p <= 8; ++p)
+            if (book.contains((p - 1) * 60 + q - 1))
+                bottom = std::max(bottom, ImagePositions[q][p][2] + ImagePositions[q][p][4]);
+        const int top = std::clamp(Up(bottom + 150.0, 50), 3750, 4550);
+        int left = 1100, width = 7700;
+        int needs = ExplanationNeeds(screen, q, width);
+        if (needs > 1800) {
+            left = 600;
+            width = 8850;
+            needs = ExplanationNeeds(screen, q, width);
+        }
+        if (needs > 1800)
+            std::fprintf(stderr, "question %d: the explanation needs %d twips, more than 1800\n", q, needs);
+        Set(ExplainPositions[q], left, top, width, std::clamp(needs, 1450, 1800));
+        return;
+    }
+
+    int left = std::clamp(std::max(5350, Up(contentRight + 150.0, 50)), 3450, 5850);
+    int needs = ExplanationNeeds(screen, q, 9300 - left);
+    while (needs > 3425 && left > std::max(3450, Up(contentRight + 100.0, 50))) {
+        left -= 50;
+        needs = ExplanationNeeds(screen, q, 9300 - left);
+    }
+    if (needs > 3425)
+        std::fprintf(stderr, "question %d: the explanation needs %d twips at Left %d, more than 3425\n", q, needs, left);
+    if (contentRight > left)
+        std::fprintf(stderr, "question %d: the responses reach %d, under the explanation box at %d\n", q, contentRight, left);
+    Set(ExplainPositions[q], left, 2650, 9300 - left, std::clamp(needs, 2350, 3425));
+}
+
+// The layouts questions 1, 4, 6 and 8 have always had.
+void KeepTraditionalRows()
+{
+    const int q1[3] = {4945, 5445, 6095};
+    for (int r = 1; r <= 3; ++r) {
+        Set(AnswerPositions[1][r], 880, 2640 + 960 * (r - 1), q1[r - 1], 455);
+        Set(AnswerPositions[4][r], 880, 2640 + 960 * (r - 1), 3695, 455);
+        Set(AnswerPositions[6][r], 1080 + 2950 * (r - 1), 2840 + 10 * (r - 1), 1695, 455);
+    }
+    Set(ExplainPositions[1], 5850, 2650, 3450, 2450);
+    Set(ImagePositions[1][1], 5770, 1060, 1275, 345);
+    Set(ImagePositions[1][2], 7750, 1060, 1025, 345);
+    Set(ExplainPositions[4], 5450, 2650, 3850, 2750);
+    Set(ExplainPositions[6], 1100, 4150, 7700, 1450);
+    for (int p : {3, 5, 7})
+        Set(ImagePositions[6][p], 1780 + 2950 * ((p - 3) / 2), 2660, 975, 895);
+
+    const int q8Widths[3] = {3845, 3795, 3745};
+    for (int r = 1; r <= 3; ++r)
+        Set(AnswerPositions[8][r], 880, 2640 + 1460 * (r - 1), q8Widths[r - 1], 455);
+    Set(ExplainPositions[8], 5350, 2650, 3950, 2450);
+    Set(ImagePositions[8][1], 1220, 810, 1075, 745);
+    Set(ImagePositions[8][2], 3950, 810, 1075, 1045);
+    Set(ImagePositions[8][3], 1180, 2210, 1275, 1195);
+    Set(ImagePositions[8][4], 3880, 2260, 1125, 1095);
+    Set(ImagePositions[8][5], 1280, 3810, 1075, 1095);
+    Set(ImagePositions[8][6], 3880, 3660, 1075, 1595);
+    Set(ImagePositions[8][7], 1280, 5260, 1125, 1095);
+    Set(ImagePositions[8][8], 3880, 5360, 1075, 745);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("content");
+    Fonts::Register();
+    ReadTextTables(folder + QStringLiteral("/texts.json"));
+    const QMap<int, PictureEntry> book = ReadPictureBook(folder + QStringLiteral("/pictures.json"));
+
+    QuestionFrm screen;
+    for (int q = 1; q <= 60; ++q)
+        LayOut(screen, book, q);
+    KeepTraditionalRows();
+    int faults = 0;
+    for (int q = 1; q <= 60; ++q)
+        for (const QString &fault : LayoutFaults(screen, book, q)) {
+            std::fprintf(stderr, "%s\n", qPrintable(fault));
+            ++faults;
+        }
+    std::fprintf(stderr, "%d layout faults\n", faults);
+
+    for (const auto &[name, text] : {std::pair{QStringLiteral("Positions1.bas"), PositionModule::WritePositions1(ImagePositions)},
+                                     std::pair{QStringLiteral("Positions2.bas"), PositionModule::WritePositions2(AnswerPositions, ExplainPositions)}}) {
+        const QString error = WriteWholeFile(folder + QLatin1Char('/') + name, text);
+        if (!error.isEmpty())
+            ToolFail(folder + QLatin1Char('/') + name + QStringLiteral(": ") + error);
+    }
+    return 0;
+}

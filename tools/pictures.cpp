@@ -1,0 +1,122 @@
+// cortexia-pictures: draws every picture of the program from its description in
+// content/pictures.json and writes them where the program takes them from:
+//   content/pictures/NNN.bmp  the question pictures, NNN the slot (picture - 1) * 60 + question - 1;
+//   content/brain.bmp, content/reddot.bmp, content/cortexia.ico and content/cortexia.png.
+// A question picture is as large as its box in content/Positions1.bas, with the drawing centred in
+// it. A word picture is the word in red, drawn exactly where the stem label draws that word, so it
+// covers it.
+//
+// Usage: cortexia-pictures [content folder]
+
+#include "app/Fonts.h"
+#include "app/SaveFile.h"
+#include "app/State.h"
+#include "authoring/PositionModule.h"
+#include "screens/QuestionFrm.h"
+#include "tools/Drawing.h"
+#include "tools/PictureBook.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QPainter>
+
+namespace {
+
+QString folder;
+
+void Write(const QString &name, const QByteArray &bytes)
+{
+    const QString error = WriteWholeFile(folder + QLatin1Char('/') + name, bytes);
+    if (!error.isEmpty())
+        ToolFail(folder + QLatin1Char('/') + name + QStringLiteral(": ") + error);
+}
+
+QByteArray ReadFile(const QString &name)
+{
+    QFile file(folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly))
+        ToolFail(file.fileName() + QStringLiteral(": ") + file.errorString());
+    return file.readAll();
+}
+
+QImage QuestionPicture(QuestionFrm &screen, const PictureEntry &e)
+{
+    const Integer *box = ImagePositions[e.question][e.picture];
+    // The box's pixels exactly as the picture box will take them.
+    const int x = Geometry::TwipsToPixels(box[1]), y = Geometry::TwipsToPixels(box[2]);
+    const QSize size(Geometry::TwipsToPixels(box[1] + box[3]) - x, Geometry::TwipsToPixels(box[2] + box[4]) - y);
+    const QColor background = !e.background.isEmpty() ? QColor(e.background) : e.picture <= 2 ? QColor(Qt::white) : Forms::ScreenColor;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    if (!e.word.isEmpty()) {
+        ShowQuestionLabels(screen, e.question);
+        Forms::Label *label = LabelOf(screen, e);
+        QPainter painter(&image);
+        painter.translate(label->geometry().topLeft() - QPoint(x, y));
+        LabelLayout::PaintRange(painter, label->TextRect(), LabelLayout::DisplayText(label->Caption()), label->Style(),
+                                DisplayOffset(e), e.length, Forms::Red);
+        return image;
+    }
+    // A drawing larger than its box is drawn smaller, keeping its proportions; it is centred in the box.
+    const double scale = std::min({1.0, double(size.width()) / e.size.width(), double(size.height()) / e.size.height()});
+    const QPointF origin((size.width() / scale - e.size.width()) / 2.0, (size.height() / scale - e.size.height()) / 2.0);
+    const QString error = Draw(image, e.draw, QPointF(std::round(origin.x()), std::round(origin.y())), scale);
+    if (!error.isEmpty())
+        ToolFail(QStringLiteral("pictures.json: picture \"%1\": %2").arg(e.slot, 3, 10, QLatin1Char('0')).arg(error));
+    return image;
+}
+
+QImage ScreenPicture(const QJsonObject &description, const QString &name, double scale = 1)
+{
+    const QJsonArray size = description.value(QLatin1String("size")).toArray();
+    QImage image(qRound(size.at(0).toInt() * scale), qRound(size.at(1).toInt() * scale), QImage::Format_ARGB32);
+    const QString background = description.value(QLatin1String("background")).toString(QStringLiteral("#ffffff"));
+    image.fill(background == QLatin1String("transparent") ? QColor(Qt::transparent) : QColor(background));
+    const QString error = Draw(image, description.value(QLatin1String("draw")).toArray(), {}, scale);
+    if (!error.isEmpty())
+        ToolFail(QStringLiteral("pictures.json: \"%1\": %2").arg(name, error));
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("content");
+    Fonts::Register();
+    ReadTextTables(folder + QStringLiteral("/texts.json"));
+    QString error = PositionModule::ReadPositions1(ReadFile(QStringLiteral("Positions1.bas")), ImagePositions);
+    if (error.isEmpty())
+        error = PositionModule::ReadPositions2(ReadFile(QStringLiteral("Positions2.bas")), AnswerPositions, ExplainPositions);
+    if (!error.isEmpty())
+        ToolFail(QStringLiteral("position modules: ") + error);
+    const QMap<int, PictureEntry> book = ReadPictureBook(folder + QStringLiteral("/pictures.json"));
+
+    QuestionFrm screen;
+    QDir pictures(folder + QStringLiteral("/pictures"));
+    pictures.mkpath(QStringLiteral("."));
+    for (const QString &old : pictures.entryList({QStringLiteral("*.bmp")}, QDir::Files))
+        if (!book.contains(old.left(3).toInt()))
+            pictures.remove(old);
+    for (const PictureEntry &e : book)
+        Write(QStringLiteral("pictures/%1.bmp").arg(e.slot, 3, 10, QLatin1Char('0')), Bitmap24(QuestionPicture(screen, e)));
+
+    const QJsonObject screens = QJsonDocument::fromJson(ReadFile(QStringLiteral("pictures.json"))).object().value(QLatin1String("screens")).toObject();
+    Write(QStringLiteral("brain.bmp"), Bitmap24(ScreenPicture(screens.value(QLatin1String("brain")).toObject(), QStringLiteral("brain"))));
+    Write(QStringLiteral("reddot.bmp"), Bitmap24(ScreenPicture(screens.value(QLatin1String("reddot")).toObject(), QStringLiteral("reddot"))));
+    const QJsonObject icon = screens.value(QLatin1String("icon")).toObject();
+    const QImage large = ScreenPicture(icon, QStringLiteral("icon")), small = ScreenPicture(icon, QStringLiteral("icon"), 0.5);
+    Write(QStringLiteral("cortexia.ico"), Icon16Colours({large, small}));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ScreenPicture(icon, QStringLiteral("icon"), 2).save(&buffer, "PNG");
+    Write(QStringLiteral("cortexia.png"), png);
+    return 0;
+}
