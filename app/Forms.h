@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -100,7 +101,8 @@ public:
     // box that only displays text does.
     void SetShowsOneLine(bool on) { showsOneLine_ = on; }
     int SelStart() const { return cursorPosition(); }
-    void SetSelStart(int position) { setCursorPosition(position); }
+    // Clamped to the end of the text.
+    void SetSelStart(int position) { setCursorPosition(std::clamp(position, 0, static_cast<int>(text().size()))); }
     // The character code of a key press, by reference: 0 swallows it, another value is what the
     // box receives at the caret once the handler has run.
     std::function<void(int &code)> KeyPress;

@@ -52,6 +52,8 @@ void FormsHost::SetActive(Screen *screen)
     if (!isVisible()) {
         show();
         activateWindow();
+        // The window's frame is known only once it is shown: place it again by its frame.
+        ApplyGeometry();
     }
 }
 

@@ -25,35 +25,35 @@ Public Sub SetPositions2()
   AnswerPositions(2,  1, 4) = 455
   AnswerPositions(2,  2, 1) = 880
   AnswerPositions(2,  2, 2) = 3600
-  AnswerPositions(2,  2, 3) = 4960
+  AnswerPositions(2,  2, 3) = 4400
   AnswerPositions(2,  2, 4) = 455
   AnswerPositions(2,  3, 1) = 880
   AnswerPositions(2,  3, 2) = 4560
   AnswerPositions(2,  3, 3) = 4440
   AnswerPositions(2,  3, 4) = 455
 
-  ExplainPositions(2, 1) = 5800
+  ExplainPositions(2, 1) = 5450
   ExplainPositions(2, 2) = 2650
-  ExplainPositions(2, 3) = 3500
-  ExplainPositions(2, 4) = 3425
+  ExplainPositions(2, 3) = 3850
+  ExplainPositions(2, 4) = 3225
 
   AnswerPositions(3,  1, 1) = 880
   AnswerPositions(3,  1, 2) = 2640
-  AnswerPositions(3,  1, 3) = 4920
+  AnswerPositions(3,  1, 3) = 3605
   AnswerPositions(3,  1, 4) = 455
   AnswerPositions(3,  2, 1) = 880
   AnswerPositions(3,  2, 2) = 3600
-  AnswerPositions(3,  2, 3) = 4775
+  AnswerPositions(3,  2, 3) = 3730
   AnswerPositions(3,  2, 4) = 455
   AnswerPositions(3,  3, 1) = 880
   AnswerPositions(3,  3, 2) = 4560
-  AnswerPositions(3,  3, 3) = 5475
+  AnswerPositions(3,  3, 3) = 4910
   AnswerPositions(3,  3, 4) = 455
 
-  ExplainPositions(3, 1) = 5850
+  ExplainPositions(3, 1) = 5750
   ExplainPositions(3, 2) = 2650
-  ExplainPositions(3, 3) = 3450
-  ExplainPositions(3, 4) = 3425
+  ExplainPositions(3, 3) = 3550
+  ExplainPositions(3, 4) = 3225
 
   AnswerPositions(4,  1, 1) = 880
   AnswerPositions(4,  1, 2) = 2640
@@ -155,7 +155,7 @@ Public Sub SetPositions2()
   AnswerPositions(9,  2, 4) = 455
   AnswerPositions(9,  3, 1) = 880
   AnswerPositions(9,  3, 2) = 4560
-  AnswerPositions(9,  3, 3) = 4260
+  AnswerPositions(9,  3, 3) = 3955
   AnswerPositions(9,  3, 4) = 455
 
   ExplainPositions(9, 1) = 5350
@@ -179,7 +179,7 @@ Public Sub SetPositions2()
   ExplainPositions(10, 1) = 5350
   ExplainPositions(10, 2) = 2650
   ExplainPositions(10, 3) = 3950
-  ExplainPositions(10, 4) = 2900
+  ExplainPositions(10, 4) = 2575
 
   AnswerPositions(11,  1, 1) = 1080
   AnswerPositions(11,  1, 2) = 2840
@@ -201,21 +201,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(12,  1, 1) = 930
   AnswerPositions(12,  1, 2) = 2640
-  AnswerPositions(12,  1, 3) = 4435
+  AnswerPositions(12,  1, 3) = 4210
   AnswerPositions(12,  1, 4) = 455
   AnswerPositions(12,  2, 1) = 930
   AnswerPositions(12,  2, 2) = 3600
-  AnswerPositions(12,  2, 3) = 5045
+  AnswerPositions(12,  2, 3) = 4530
   AnswerPositions(12,  2, 4) = 455
   AnswerPositions(12,  3, 1) = 930
   AnswerPositions(12,  3, 2) = 4560
-  AnswerPositions(12,  3, 3) = 4465
+  AnswerPositions(12,  3, 3) = 3640
   AnswerPositions(12,  3, 4) = 455
 
-  ExplainPositions(12, 1) = 5850
+  ExplainPositions(12, 1) = 5500
   ExplainPositions(12, 2) = 2650
-  ExplainPositions(12, 3) = 3450
-  ExplainPositions(12, 4) = 3225
+  ExplainPositions(12, 3) = 3800
+  ExplainPositions(12, 4) = 2900
 
   AnswerPositions(13,  1, 1) = 930
   AnswerPositions(13,  1, 2) = 2640
@@ -237,21 +237,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(14,  1, 1) = 930
   AnswerPositions(14,  1, 2) = 2640
-  AnswerPositions(14,  1, 3) = 5410
+  AnswerPositions(14,  1, 3) = 3700
   AnswerPositions(14,  1, 4) = 455
   AnswerPositions(14,  2, 1) = 930
   AnswerPositions(14,  2, 2) = 3600
-  AnswerPositions(14,  2, 3) = 4620
+  AnswerPositions(14,  2, 3) = 4065
   AnswerPositions(14,  2, 4) = 455
   AnswerPositions(14,  3, 1) = 930
   AnswerPositions(14,  3, 2) = 4560
-  AnswerPositions(14,  3, 3) = 4690
+  AnswerPositions(14,  3, 3) = 3495
   AnswerPositions(14,  3, 4) = 455
 
-  ExplainPositions(14, 1) = 5850
+  ExplainPositions(14, 1) = 5350
   ExplainPositions(14, 2) = 2650
-  ExplainPositions(14, 3) = 3450
-  ExplainPositions(14, 4) = 3225
+  ExplainPositions(14, 3) = 3950
+  ExplainPositions(14, 4) = 2900
 
   AnswerPositions(15,  1, 1) = 930
   AnswerPositions(15,  1, 2) = 2640
@@ -281,30 +281,30 @@ Public Sub SetPositions2()
   AnswerPositions(16,  2, 4) = 455
   AnswerPositions(16,  3, 1) = 930
   AnswerPositions(16,  3, 2) = 4560
-  AnswerPositions(16,  3, 3) = 4930
+  AnswerPositions(16,  3, 3) = 4520
   AnswerPositions(16,  3, 4) = 455
 
-  ExplainPositions(16, 1) = 5850
+  ExplainPositions(16, 1) = 5650
   ExplainPositions(16, 2) = 2650
-  ExplainPositions(16, 3) = 3450
+  ExplainPositions(16, 3) = 3650
   ExplainPositions(16, 4) = 3225
 
   AnswerPositions(17,  1, 1) = 930
   AnswerPositions(17,  1, 2) = 2640
-  AnswerPositions(17,  1, 3) = 4690
+  AnswerPositions(17,  1, 3) = 3985
   AnswerPositions(17,  1, 4) = 455
   AnswerPositions(17,  2, 1) = 930
   AnswerPositions(17,  2, 2) = 3600
-  AnswerPositions(17,  2, 3) = 5160
+  AnswerPositions(17,  2, 3) = 3930
   AnswerPositions(17,  2, 4) = 455
   AnswerPositions(17,  3, 1) = 930
   AnswerPositions(17,  3, 2) = 4560
   AnswerPositions(17,  3, 3) = 4455
   AnswerPositions(17,  3, 4) = 455
 
-  ExplainPositions(17, 1) = 5850
+  ExplainPositions(17, 1) = 5400
   ExplainPositions(17, 2) = 2650
-  ExplainPositions(17, 3) = 3450
+  ExplainPositions(17, 3) = 3900
   ExplainPositions(17, 4) = 3225
 
   AnswerPositions(18,  1, 1) = 1080
@@ -359,25 +359,25 @@ Public Sub SetPositions2()
   ExplainPositions(20, 1) = 5850
   ExplainPositions(20, 2) = 2650
   ExplainPositions(20, 3) = 3450
-  ExplainPositions(20, 4) = 2900
+  ExplainPositions(20, 4) = 3225
 
   AnswerPositions(21,  1, 1) = 930
   AnswerPositions(21,  1, 2) = 2640
-  AnswerPositions(21,  1, 3) = 4420
+  AnswerPositions(21,  1, 3) = 4425
   AnswerPositions(21,  1, 4) = 455
   AnswerPositions(21,  2, 1) = 930
   AnswerPositions(21,  2, 2) = 3600
-  AnswerPositions(21,  2, 3) = 5185
+  AnswerPositions(21,  2, 3) = 4110
   AnswerPositions(21,  2, 4) = 455
   AnswerPositions(21,  3, 1) = 930
   AnswerPositions(21,  3, 2) = 4560
-  AnswerPositions(21,  3, 3) = 5150
+  AnswerPositions(21,  3, 3) = 3555
   AnswerPositions(21,  3, 4) = 455
 
-  ExplainPositions(21, 1) = 5850
+  ExplainPositions(21, 1) = 5400
   ExplainPositions(21, 2) = 2650
-  ExplainPositions(21, 3) = 3450
-  ExplainPositions(21, 4) = 3425
+  ExplainPositions(21, 3) = 3900
+  ExplainPositions(21, 4) = 2900
 
   AnswerPositions(22,  1, 1) = 930
   AnswerPositions(22,  1, 2) = 2640
@@ -399,74 +399,74 @@ Public Sub SetPositions2()
 
   AnswerPositions(23,  1, 1) = 930
   AnswerPositions(23,  1, 2) = 2640
-  AnswerPositions(23,  1, 3) = 4630
+  AnswerPositions(23,  1, 3) = 4495
   AnswerPositions(23,  1, 4) = 455
   AnswerPositions(23,  2, 1) = 930
   AnswerPositions(23,  2, 2) = 3600
-  AnswerPositions(23,  2, 3) = 4880
+  AnswerPositions(23,  2, 3) = 3835
   AnswerPositions(23,  2, 4) = 455
   AnswerPositions(23,  3, 1) = 930
   AnswerPositions(23,  3, 2) = 4560
-  AnswerPositions(23,  3, 3) = 4905
+  AnswerPositions(23,  3, 3) = 4790
   AnswerPositions(23,  3, 4) = 455
 
-  ExplainPositions(23, 1) = 5800
+  ExplainPositions(23, 1) = 5750
   ExplainPositions(23, 2) = 2650
-  ExplainPositions(23, 3) = 3500
-  ExplainPositions(23, 4) = 3425
+  ExplainPositions(23, 3) = 3550
+  ExplainPositions(23, 4) = 3225
 
   AnswerPositions(24,  1, 1) = 930
   AnswerPositions(24,  1, 2) = 2640
-  AnswerPositions(24,  1, 3) = 4735
+  AnswerPositions(24,  1, 3) = 3950
   AnswerPositions(24,  1, 4) = 455
   AnswerPositions(24,  2, 1) = 930
   AnswerPositions(24,  2, 2) = 3600
-  AnswerPositions(24,  2, 3) = 5060
+  AnswerPositions(24,  2, 3) = 3700
   AnswerPositions(24,  2, 4) = 455
   AnswerPositions(24,  3, 1) = 930
   AnswerPositions(24,  3, 2) = 4560
-  AnswerPositions(24,  3, 3) = 5085
+  AnswerPositions(24,  3, 3) = 4585
   AnswerPositions(24,  3, 4) = 455
 
-  ExplainPositions(24, 1) = 5850
+  ExplainPositions(24, 1) = 5550
   ExplainPositions(24, 2) = 2650
-  ExplainPositions(24, 3) = 3450
-  ExplainPositions(24, 4) = 3425
+  ExplainPositions(24, 3) = 3750
+  ExplainPositions(24, 4) = 3225
 
   AnswerPositions(25,  1, 1) = 930
   AnswerPositions(25,  1, 2) = 2640
-  AnswerPositions(25,  1, 3) = 4720
+  AnswerPositions(25,  1, 3) = 3480
   AnswerPositions(25,  1, 4) = 455
   AnswerPositions(25,  2, 1) = 930
   AnswerPositions(25,  2, 2) = 3600
-  AnswerPositions(25,  2, 3) = 4670
+  AnswerPositions(25,  2, 3) = 4085
   AnswerPositions(25,  2, 4) = 455
   AnswerPositions(25,  3, 1) = 930
   AnswerPositions(25,  3, 2) = 4560
-  AnswerPositions(25,  3, 3) = 5125
+  AnswerPositions(25,  3, 3) = 4215
   AnswerPositions(25,  3, 4) = 455
 
-  ExplainPositions(25, 1) = 5850
+  ExplainPositions(25, 1) = 5350
   ExplainPositions(25, 2) = 2650
-  ExplainPositions(25, 3) = 3450
-  ExplainPositions(25, 4) = 3425
+  ExplainPositions(25, 3) = 3950
+  ExplainPositions(25, 4) = 2900
 
   AnswerPositions(26,  1, 1) = 930
   AnswerPositions(26,  1, 2) = 2640
-  AnswerPositions(26,  1, 3) = 4970
+  AnswerPositions(26,  1, 3) = 3945
   AnswerPositions(26,  1, 4) = 455
   AnswerPositions(26,  2, 1) = 930
   AnswerPositions(26,  2, 2) = 3600
-  AnswerPositions(26,  2, 3) = 4525
+  AnswerPositions(26,  2, 3) = 3450
   AnswerPositions(26,  2, 4) = 455
   AnswerPositions(26,  3, 1) = 930
   AnswerPositions(26,  3, 2) = 4560
-  AnswerPositions(26,  3, 3) = 4845
+  AnswerPositions(26,  3, 3) = 3905
   AnswerPositions(26,  3, 4) = 455
 
-  ExplainPositions(26, 1) = 5850
+  ExplainPositions(26, 1) = 5350
   ExplainPositions(26, 2) = 2650
-  ExplainPositions(26, 3) = 3450
+  ExplainPositions(26, 3) = 3950
   ExplainPositions(26, 4) = 3225
 
   AnswerPositions(27,  1, 1) = 1080
@@ -489,38 +489,38 @@ Public Sub SetPositions2()
 
   AnswerPositions(28,  1, 1) = 930
   AnswerPositions(28,  1, 2) = 2640
-  AnswerPositions(28,  1, 3) = 4825
+  AnswerPositions(28,  1, 3) = 3500
   AnswerPositions(28,  1, 4) = 455
   AnswerPositions(28,  2, 1) = 930
   AnswerPositions(28,  2, 2) = 3600
-  AnswerPositions(28,  2, 3) = 4920
+  AnswerPositions(28,  2, 3) = 3405
   AnswerPositions(28,  2, 4) = 455
   AnswerPositions(28,  3, 1) = 930
   AnswerPositions(28,  3, 2) = 4560
-  AnswerPositions(28,  3, 3) = 5130
+  AnswerPositions(28,  3, 3) = 3590
   AnswerPositions(28,  3, 4) = 455
 
-  ExplainPositions(28, 1) = 5850
+  ExplainPositions(28, 1) = 5350
   ExplainPositions(28, 2) = 2650
-  ExplainPositions(28, 3) = 3450
-  ExplainPositions(28, 4) = 2900
+  ExplainPositions(28, 3) = 3950
+  ExplainPositions(28, 4) = 2575
 
   AnswerPositions(29,  1, 1) = 930
   AnswerPositions(29,  1, 2) = 2640
-  AnswerPositions(29,  1, 3) = 4325
+  AnswerPositions(29,  1, 3) = 4130
   AnswerPositions(29,  1, 4) = 455
   AnswerPositions(29,  2, 1) = 930
   AnswerPositions(29,  2, 2) = 3600
-  AnswerPositions(29,  2, 3) = 5310
+  AnswerPositions(29,  2, 3) = 4585
   AnswerPositions(29,  2, 4) = 455
   AnswerPositions(29,  3, 1) = 930
   AnswerPositions(29,  3, 2) = 4560
-  AnswerPositions(29,  3, 3) = 4515
+  AnswerPositions(29,  3, 3) = 3845
   AnswerPositions(29,  3, 4) = 455
 
-  ExplainPositions(29, 1) = 5850
+  ExplainPositions(29, 1) = 5500
   ExplainPositions(29, 2) = 2650
-  ExplainPositions(29, 3) = 3450
+  ExplainPositions(29, 3) = 3800
   ExplainPositions(29, 4) = 3225
 
   AnswerPositions(30,  1, 1) = 930
@@ -539,25 +539,25 @@ Public Sub SetPositions2()
   ExplainPositions(30, 1) = 5350
   ExplainPositions(30, 2) = 2650
   ExplainPositions(30, 3) = 3950
-  ExplainPositions(30, 4) = 2900
+  ExplainPositions(30, 4) = 3225
 
   AnswerPositions(31,  1, 1) = 930
   AnswerPositions(31,  1, 2) = 2640
-  AnswerPositions(31,  1, 3) = 4745
+  AnswerPositions(31,  1, 3) = 4210
   AnswerPositions(31,  1, 4) = 455
   AnswerPositions(31,  2, 1) = 930
   AnswerPositions(31,  2, 2) = 3600
-  AnswerPositions(31,  2, 3) = 4290
+  AnswerPositions(31,  2, 3) = 3950
   AnswerPositions(31,  2, 4) = 455
   AnswerPositions(31,  3, 1) = 930
   AnswerPositions(31,  3, 2) = 4560
-  AnswerPositions(31,  3, 3) = 4455
+  AnswerPositions(31,  3, 3) = 4035
   AnswerPositions(31,  3, 4) = 455
 
-  ExplainPositions(31, 1) = 5700
+  ExplainPositions(31, 1) = 5350
   ExplainPositions(31, 2) = 2650
-  ExplainPositions(31, 3) = 3600
-  ExplainPositions(31, 4) = 3225
+  ExplainPositions(31, 3) = 3950
+  ExplainPositions(31, 4) = 2900
 
   AnswerPositions(32,  1, 1) = 1080
   AnswerPositions(32,  1, 2) = 2840
@@ -579,128 +579,128 @@ Public Sub SetPositions2()
 
   AnswerPositions(33,  1, 1) = 930
   AnswerPositions(33,  1, 2) = 2640
-  AnswerPositions(33,  1, 3) = 5660
+  AnswerPositions(33,  1, 3) = 3450
   AnswerPositions(33,  1, 4) = 455
   AnswerPositions(33,  2, 1) = 930
   AnswerPositions(33,  2, 2) = 3600
-  AnswerPositions(33,  2, 3) = 5045
+  AnswerPositions(33,  2, 3) = 3630
   AnswerPositions(33,  2, 4) = 455
   AnswerPositions(33,  3, 1) = 930
   AnswerPositions(33,  3, 2) = 4560
-  AnswerPositions(33,  3, 3) = 4580
+  AnswerPositions(33,  3, 3) = 4255
   AnswerPositions(33,  3, 4) = 455
 
-  ExplainPositions(33, 1) = 5850
+  ExplainPositions(33, 1) = 5350
   ExplainPositions(33, 2) = 2650
-  ExplainPositions(33, 3) = 3450
-  ExplainPositions(33, 4) = 3425
+  ExplainPositions(33, 3) = 3950
+  ExplainPositions(33, 4) = 2900
 
   AnswerPositions(34,  1, 1) = 930
   AnswerPositions(34,  1, 2) = 2640
-  AnswerPositions(34,  1, 3) = 4805
+  AnswerPositions(34,  1, 3) = 4260
   AnswerPositions(34,  1, 4) = 455
   AnswerPositions(34,  2, 1) = 930
   AnswerPositions(34,  2, 2) = 3600
-  AnswerPositions(34,  2, 3) = 5220
+  AnswerPositions(34,  2, 3) = 4185
   AnswerPositions(34,  2, 4) = 455
   AnswerPositions(34,  3, 1) = 930
   AnswerPositions(34,  3, 2) = 4560
-  AnswerPositions(34,  3, 3) = 5025
+  AnswerPositions(34,  3, 3) = 4010
   AnswerPositions(34,  3, 4) = 455
 
-  ExplainPositions(34, 1) = 5850
+  ExplainPositions(34, 1) = 5350
   ExplainPositions(34, 2) = 2650
-  ExplainPositions(34, 3) = 3450
+  ExplainPositions(34, 3) = 3950
   ExplainPositions(34, 4) = 3225
 
   AnswerPositions(35,  1, 1) = 930
   AnswerPositions(35,  1, 2) = 2640
-  AnswerPositions(35,  1, 3) = 5045
+  AnswerPositions(35,  1, 3) = 4035
   AnswerPositions(35,  1, 4) = 455
   AnswerPositions(35,  2, 1) = 930
   AnswerPositions(35,  2, 2) = 3600
-  AnswerPositions(35,  2, 3) = 4765
+  AnswerPositions(35,  2, 3) = 3995
   AnswerPositions(35,  2, 4) = 455
   AnswerPositions(35,  3, 1) = 930
   AnswerPositions(35,  3, 2) = 4560
   AnswerPositions(35,  3, 3) = 3160
   AnswerPositions(35,  3, 4) = 455
 
-  ExplainPositions(35, 1) = 5850
+  ExplainPositions(35, 1) = 5350
   ExplainPositions(35, 2) = 2650
-  ExplainPositions(35, 3) = 3450
-  ExplainPositions(35, 4) = 3425
+  ExplainPositions(35, 3) = 3950
+  ExplainPositions(35, 4) = 2900
 
   AnswerPositions(36,  1, 1) = 930
   AnswerPositions(36,  1, 2) = 2640
-  AnswerPositions(36,  1, 3) = 4435
+  AnswerPositions(36,  1, 3) = 4095
   AnswerPositions(36,  1, 4) = 455
   AnswerPositions(36,  2, 1) = 930
   AnswerPositions(36,  2, 2) = 3600
-  AnswerPositions(36,  2, 3) = 4710
+  AnswerPositions(36,  2, 3) = 3940
   AnswerPositions(36,  2, 4) = 455
   AnswerPositions(36,  3, 1) = 930
   AnswerPositions(36,  3, 2) = 4560
-  AnswerPositions(36,  3, 3) = 5745
+  AnswerPositions(36,  3, 3) = 3885
   AnswerPositions(36,  3, 4) = 455
 
-  ExplainPositions(36, 1) = 5850
+  ExplainPositions(36, 1) = 5350
   ExplainPositions(36, 2) = 2650
-  ExplainPositions(36, 3) = 3450
+  ExplainPositions(36, 3) = 3950
   ExplainPositions(36, 4) = 3225
 
   AnswerPositions(37,  1, 1) = 930
   AnswerPositions(37,  1, 2) = 2640
-  AnswerPositions(37,  1, 3) = 5190
+  AnswerPositions(37,  1, 3) = 3475
   AnswerPositions(37,  1, 4) = 455
   AnswerPositions(37,  2, 1) = 930
   AnswerPositions(37,  2, 2) = 3600
-  AnswerPositions(37,  2, 3) = 4920
+  AnswerPositions(37,  2, 3) = 3915
   AnswerPositions(37,  2, 4) = 455
   AnswerPositions(37,  3, 1) = 930
   AnswerPositions(37,  3, 2) = 4560
-  AnswerPositions(37,  3, 3) = 4755
+  AnswerPositions(37,  3, 3) = 3780
   AnswerPositions(37,  3, 4) = 455
 
-  ExplainPositions(37, 1) = 5850
+  ExplainPositions(37, 1) = 5350
   ExplainPositions(37, 2) = 2650
-  ExplainPositions(37, 3) = 3450
-  ExplainPositions(37, 4) = 3425
+  ExplainPositions(37, 3) = 3950
+  ExplainPositions(37, 4) = 2900
 
   AnswerPositions(38,  1, 1) = 930
   AnswerPositions(38,  1, 2) = 2640
-  AnswerPositions(38,  1, 3) = 5215
+  AnswerPositions(38,  1, 3) = 3840
   AnswerPositions(38,  1, 4) = 455
   AnswerPositions(38,  2, 1) = 930
   AnswerPositions(38,  2, 2) = 3600
-  AnswerPositions(38,  2, 3) = 5240
+  AnswerPositions(38,  2, 3) = 3560
   AnswerPositions(38,  2, 4) = 455
   AnswerPositions(38,  3, 1) = 930
   AnswerPositions(38,  3, 2) = 4560
-  AnswerPositions(38,  3, 3) = 4725
+  AnswerPositions(38,  3, 3) = 3605
   AnswerPositions(38,  3, 4) = 455
 
-  ExplainPositions(38, 1) = 5850
+  ExplainPositions(38, 1) = 5350
   ExplainPositions(38, 2) = 2650
-  ExplainPositions(38, 3) = 3450
+  ExplainPositions(38, 3) = 3950
   ExplainPositions(38, 4) = 2900
 
   AnswerPositions(39,  1, 1) = 930
   AnswerPositions(39,  1, 2) = 2640
-  AnswerPositions(39,  1, 3) = 4845
+  AnswerPositions(39,  1, 3) = 3270
   AnswerPositions(39,  1, 4) = 455
   AnswerPositions(39,  2, 1) = 930
   AnswerPositions(39,  2, 2) = 3600
-  AnswerPositions(39,  2, 3) = 5365
+  AnswerPositions(39,  2, 3) = 3805
   AnswerPositions(39,  2, 4) = 455
   AnswerPositions(39,  3, 1) = 930
   AnswerPositions(39,  3, 2) = 4560
-  AnswerPositions(39,  3, 3) = 5535
+  AnswerPositions(39,  3, 3) = 4535
   AnswerPositions(39,  3, 4) = 455
 
-  ExplainPositions(39, 1) = 5850
+  ExplainPositions(39, 1) = 5500
   ExplainPositions(39, 2) = 2650
-  ExplainPositions(39, 3) = 3450
+  ExplainPositions(39, 3) = 3800
   ExplainPositions(39, 4) = 3225
 
   AnswerPositions(40,  1, 1) = 1080
@@ -723,21 +723,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(41,  1, 1) = 930
   AnswerPositions(41,  1, 2) = 2640
-  AnswerPositions(41,  1, 3) = 4410
+  AnswerPositions(41,  1, 3) = 3850
   AnswerPositions(41,  1, 4) = 455
   AnswerPositions(41,  2, 1) = 930
   AnswerPositions(41,  2, 2) = 3600
-  AnswerPositions(41,  2, 3) = 4790
+  AnswerPositions(41,  2, 3) = 3760
   AnswerPositions(41,  2, 4) = 455
   AnswerPositions(41,  3, 1) = 930
   AnswerPositions(41,  3, 2) = 4560
-  AnswerPositions(41,  3, 3) = 4300
+  AnswerPositions(41,  3, 3) = 3230
   AnswerPositions(41,  3, 4) = 455
 
-  ExplainPositions(41, 1) = 5700
+  ExplainPositions(41, 1) = 5350
   ExplainPositions(41, 2) = 2650
-  ExplainPositions(41, 3) = 3600
-  ExplainPositions(41, 4) = 3425
+  ExplainPositions(41, 3) = 3950
+  ExplainPositions(41, 4) = 2900
 
   AnswerPositions(42,  1, 1) = 930
   AnswerPositions(42,  1, 2) = 2640
@@ -781,21 +781,21 @@ Public Sub SetPositions2()
   AnswerPositions(44,  1, 4) = 455
   AnswerPositions(44,  2, 1) = 930
   AnswerPositions(44,  2, 2) = 3600
-  AnswerPositions(44,  2, 3) = 4705
+  AnswerPositions(44,  2, 3) = 3330
   AnswerPositions(44,  2, 4) = 455
   AnswerPositions(44,  3, 1) = 930
   AnswerPositions(44,  3, 2) = 4560
   AnswerPositions(44,  3, 3) = 2740
   AnswerPositions(44,  3, 4) = 455
 
-  ExplainPositions(44, 1) = 5600
+  ExplainPositions(44, 1) = 5350
   ExplainPositions(44, 2) = 2650
-  ExplainPositions(44, 3) = 3700
-  ExplainPositions(44, 4) = 3425
+  ExplainPositions(44, 3) = 3950
+  ExplainPositions(44, 4) = 3225
 
   AnswerPositions(45,  1, 1) = 930
   AnswerPositions(45,  1, 2) = 2640
-  AnswerPositions(45,  1, 3) = 4980
+  AnswerPositions(45,  1, 3) = 4570
   AnswerPositions(45,  1, 4) = 455
   AnswerPositions(45,  2, 1) = 930
   AnswerPositions(45,  2, 2) = 3600
@@ -803,13 +803,13 @@ Public Sub SetPositions2()
   AnswerPositions(45,  2, 4) = 455
   AnswerPositions(45,  3, 1) = 930
   AnswerPositions(45,  3, 2) = 4560
-  AnswerPositions(45,  3, 3) = 4980
+  AnswerPositions(45,  3, 3) = 3455
   AnswerPositions(45,  3, 4) = 455
 
-  ExplainPositions(45, 1) = 5850
+  ExplainPositions(45, 1) = 5500
   ExplainPositions(45, 2) = 2650
-  ExplainPositions(45, 3) = 3450
-  ExplainPositions(45, 4) = 3425
+  ExplainPositions(45, 3) = 3800
+  ExplainPositions(45, 4) = 3225
 
   AnswerPositions(46,  1, 1) = 930
   AnswerPositions(46,  1, 2) = 2640
@@ -845,7 +845,7 @@ Public Sub SetPositions2()
   ExplainPositions(47, 1) = 600
   ExplainPositions(47, 2) = 3750
   ExplainPositions(47, 3) = 8850
-  ExplainPositions(47, 4) = 1800
+  ExplainPositions(47, 4) = 1575
 
   AnswerPositions(48,  1, 1) = 930
   AnswerPositions(48,  1, 2) = 2640
@@ -878,9 +878,9 @@ Public Sub SetPositions2()
   AnswerPositions(49,  3, 3) = 2145
   AnswerPositions(49,  3, 4) = 455
 
-  ExplainPositions(49, 1) = 5250
+  ExplainPositions(49, 1) = 5200
   ExplainPositions(49, 2) = 2650
-  ExplainPositions(49, 3) = 4050
+  ExplainPositions(49, 3) = 4100
   ExplainPositions(49, 4) = 3225
 
   AnswerPositions(50,  1, 1) = 930
@@ -914,10 +914,10 @@ Public Sub SetPositions2()
   AnswerPositions(51,  3, 3) = 1790
   AnswerPositions(51,  3, 4) = 465
 
-  ExplainPositions(51, 1) = 600
+  ExplainPositions(51, 1) = 1100
   ExplainPositions(51, 2) = 3750
-  ExplainPositions(51, 3) = 8850
-  ExplainPositions(51, 4) = 1800
+  ExplainPositions(51, 3) = 7700
+  ExplainPositions(51, 4) = 1575
 
   AnswerPositions(52,  1, 1) = 930
   AnswerPositions(52,  1, 2) = 2640
@@ -971,29 +971,29 @@ Public Sub SetPositions2()
   ExplainPositions(54, 1) = 600
   ExplainPositions(54, 2) = 3750
   ExplainPositions(54, 3) = 8850
-  ExplainPositions(54, 4) = 1800
+  ExplainPositions(54, 4) = 1575
 
   AnswerPositions(55,  1, 1) = 930
   AnswerPositions(55,  1, 2) = 2640
-  AnswerPositions(55,  1, 3) = 4375
+  AnswerPositions(55,  1, 3) = 3695
   AnswerPositions(55,  1, 4) = 455
   AnswerPositions(55,  2, 1) = 930
   AnswerPositions(55,  2, 2) = 3600
-  AnswerPositions(55,  2, 3) = 4815
+  AnswerPositions(55,  2, 3) = 3805
   AnswerPositions(55,  2, 4) = 455
   AnswerPositions(55,  3, 1) = 930
   AnswerPositions(55,  3, 2) = 4560
-  AnswerPositions(55,  3, 3) = 4135
+  AnswerPositions(55,  3, 3) = 3370
   AnswerPositions(55,  3, 4) = 455
 
-  ExplainPositions(55, 1) = 5700
+  ExplainPositions(55, 1) = 5350
   ExplainPositions(55, 2) = 2650
-  ExplainPositions(55, 3) = 3600
-  ExplainPositions(55, 4) = 3425
+  ExplainPositions(55, 3) = 3950
+  ExplainPositions(55, 4) = 3225
 
   AnswerPositions(56,  1, 1) = 930
   AnswerPositions(56,  1, 2) = 2640
-  AnswerPositions(56,  1, 3) = 3780
+  AnswerPositions(56,  1, 3) = 3425
   AnswerPositions(56,  1, 4) = 455
   AnswerPositions(56,  2, 1) = 930
   AnswerPositions(56,  2, 2) = 3630
@@ -1011,7 +1011,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(57,  1, 1) = 930
   AnswerPositions(57,  1, 2) = 2640
-  AnswerPositions(57,  1, 3) = 3480
+  AnswerPositions(57,  1, 3) = 3365
   AnswerPositions(57,  1, 4) = 455
   AnswerPositions(57,  2, 1) = 930
   AnswerPositions(57,  2, 2) = 3660
@@ -1033,7 +1033,7 @@ Public Sub SetPositions2()
   AnswerPositions(58,  1, 4) = 455
   AnswerPositions(58,  2, 1) = 930
   AnswerPositions(58,  2, 2) = 3600
-  AnswerPositions(58,  2, 3) = 3850
+  AnswerPositions(58,  2, 3) = 3575
   AnswerPositions(58,  2, 4) = 455
   AnswerPositions(58,  3, 1) = 930
   AnswerPositions(58,  3, 2) = 4560
@@ -1065,7 +1065,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(60,  1, 1) = 930
   AnswerPositions(60,  1, 2) = 2640
-  AnswerPositions(60,  1, 3) = 4900
+  AnswerPositions(60,  1, 3) = 3735
   AnswerPositions(60,  1, 4) = 455
   AnswerPositions(60,  2, 1) = 930
   AnswerPositions(60,  2, 2) = 3600
@@ -1073,12 +1073,12 @@ Public Sub SetPositions2()
   AnswerPositions(60,  2, 4) = 455
   AnswerPositions(60,  3, 1) = 930
   AnswerPositions(60,  3, 2) = 4560
-  AnswerPositions(60,  3, 3) = 5290
+  AnswerPositions(60,  3, 3) = 4385
   AnswerPositions(60,  3, 4) = 455
 
-  ExplainPositions(60, 1) = 5850
+  ExplainPositions(60, 1) = 5350
   ExplainPositions(60, 2) = 2650
-  ExplainPositions(60, 3) = 3450
-  ExplainPositions(60, 4) = 3225
+  ExplainPositions(60, 3) = 3950
+  ExplainPositions(60, 4) = 2900
 
 End Sub

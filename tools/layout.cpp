@@ -187,7 +187,7 @@ void KeepTraditionalRows()
     for (int r = 1; r <= 3; ++r) {
         Set(AnswerPositions[1][r], 880, 2640 + 960 * (r - 1), q1[r - 1], 455);
         Set(AnswerPositions[4][r], 880, 2640 + 960 * (r - 1), 3695, 455);
-        Set(AnswerPositions[6][r], 1080 + 2950 * (r - 1), 2840 + 10 * (r - 1), 1695, 455);
+        Set(AnswerPositions[6][r], (const int[]){1080, 4030, 7080}[r - 1], 2840 + 10 * (r - 1), 1695, 455);
     }
     Set(ExplainPositions[1], 5850, 2650, 3450, 2450);
     Set(ImagePositions[1][1], 5770, 1060, 1275, 345);
@@ -195,7 +195,7 @@ void KeepTraditionalRows()
     Set(ExplainPositions[4], 5450, 2650, 3850, 2750);
     Set(ExplainPositions[6], 1100, 4150, 7700, 1450);
     for (int p : {3, 5, 7})
-        Set(ImagePositions[6][p], 1780 + 2950 * ((p - 3) / 2), 2660, 975, 895);
+        Set(ImagePositions[6][p], (const int[]){1780, 4730, 7780}[(p - 3) / 2], 2660, 975, 895);
 
     const int q8Widths[3] = {3845, 3795, 3745};
     for (int r = 1; r <= 3; ++r)

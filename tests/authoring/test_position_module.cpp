@@ -243,7 +243,7 @@ void TestPositionModule::everyEntryOnceInOrder()
     // question, then picture or response, then coordinate.
     const auto t = Labelled();
     const QRegularExpression imageLine(QStringLiteral(R"(^  ImagePositions\((\d+),  (\d),  (\d)\) = (\d+)$)"));
-    const QRegularExpression answerLine(QStringLiteral(R"(^  AnswerPositions\((\d+),  (\d),(\d)\) = (\d+)$)"));
+    const QRegularExpression answerLine(QStringLiteral(R"(^  AnswerPositions\((\d+),  (\d), (\d)\) = (\d+)$)"));
     const QRegularExpression explainLine(QStringLiteral(R"(^  ExplainPositions\((\d+), (\d)\) = (\d+)$)"));
 
     QList<int> images;

@@ -1,0 +1,90 @@
+#pragma once
+
+// Drives the program as a person does, with keys and clicks on the real widgets, for the GUI tests.
+
+#include "app/Forms.h"
+#include "app/FormsHost.h"
+#include "app/MainProgram.h"
+#include "app/MessageBox.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace GuiDriver {
+
+inline int endCalls = 0;
+inline QStringList messages;
+
+inline QString DesktopFolder(QTemporaryDir &top)
+{
+    return top.filePath(QStringLiteral("Desktop"));
+}
+
+// Starts the program in a working folder two levels below a temporary folder. With the temporary
+// folder directly under /tmp the desktop folder the program derives is <temporary folder>/Desktop/;
+// elsewhere the test puts it there, so no test ever writes outside its temporary folder.
+inline void Start(Integer programMode, QTemporaryDir &top)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(top.path()).mkpath(QStringLiteral("work/here"));
+    QDir::setCurrent(top.filePath(QStringLiteral("work/here")));
+    Forms::EndProgram = [] { ++endCalls; };
+    MessageBox::Intercept = [](const QString &, const QString &text) { messages << text; };
+    Main(programMode);
+    const QString desktop = QDir::toNativeSeparators(DesktopFolder(top)) + QDir::separator();
+    if (DesktopPath != desktop)
+        DesktopPath = desktop;
+    QVERIFY(QTest::qWaitForWindowExposed(Host()));
+    Host()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Host()));
+}
+
+// The control that has the keyboard focus, or the window.
+inline QWidget *Focus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus : Host();
+}
+
+inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(Focus(), key, modifiers);
+}
+
+// Types text key by key; characters beyond ASCII arrive as a keyboard layout would send them.
+inline void Type(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(Focus(), c.toLatin1());
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, Focus(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, Focus(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+inline void Click(QWidget *widget)
+{
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + QStringLiteral(" is not visible")));
+    // A text area takes its clicks in its viewport.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        widget = area->viewport();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// The screens that are shown, by name.
+inline QStringList ShownScreens(std::initializer_list<Forms::Screen *> screens)
+{
+    QStringList shown;
+    for (Forms::Screen *screen : screens)
+        if (screen->Shown())
+            shown << screen->objectName();
+    return shown;
+}
+
+} // namespace GuiDriver

@@ -1,0 +1,161 @@
+// The application shell: start-up, the hand-off between screens, one position and size for all
+// screens, and the exits.
+
+#include "app/State.h"
+#include "results/EvaluationFrm.h"
+#include "results/YourBrainFrm.h"
+#include "screens/IntroductionFrm.h"
+#include "screens/QuestionFrm.h"
+#include "screens/WelcomeFrm.h"
+#include "tests/GuiDriver.h"
+
+#include <QWindow>
+
+using namespace GuiDriver;
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir top;
+
+    QStringList Shown()
+    {
+        return ShownScreens({welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(top.isValid());
+        Start(2, top);
+    }
+
+    void startsOnWelcomeAtTheTopLeft()
+    {
+        QCOMPARE(Host()->Active(), welcomeFrm);
+        QCOMPARE(Shown(), QStringList{QStringLiteral("WelcomeFrm")});
+        QCOMPARE(Host()->windowTitle(), QStringLiteral("Welcome"));
+        QCOMPARE(Host()->size(), QSize(659, 506));
+        QCOMPARE(Host()->pos(), QPoint(0, 0));
+        QCOMPARE(ProgramMode, Integer(2));
+        QCOMPARE(QList<Integer>({PosLeft, PosTop, PosWidth, PosHeight}), QList<Integer>({1, 2, 3, 4}));
+        for (Forms::Screen *s : std::initializer_list<Forms::Screen *>{welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
+            QCOMPARE(s->Left(), 0.0);
+            QCOMPARE(s->Width(), 10125.0);
+            QCOMPARE(s->Height(), 8175.0);
+        }
+        QCOMPARE(StartDir, QDir::toNativeSeparators(top.filePath(QStringLiteral("work/here"))));
+        QCOMPARE(DesktopPath, QDir::toNativeSeparators(DesktopFolder(top)) + QDir::separator());
+        QCOMPARE(Focus(), welcomeFrm->UserName);
+    }
+
+    // Each hand-off shows the next screen and its activation hides the screens it can come from,
+    // so exactly one screen is shown after each; the window's title follows.
+    void handsOffAlongTheRoadOfAnAssessment()
+    {
+        Type(QStringLiteral("Ann"));
+        Key(Qt::Key_Return);
+        QCOMPARE(Shown(), QStringList{QStringLiteral("IntroductionFrm")});
+        QCOMPARE(Host()->windowTitle(), QStringLiteral("Introduction"));
+
+        Key(Qt::Key_Return); // Begin Questions has the focus
+        QCOMPARE(Shown(), QStringList{QStringLiteral("QuestionFrm")});
+        QCOMPARE(Host()->windowTitle(), QStringLiteral("Questions"));
+
+        Click(questionFrm->GoToResults);
+        QCOMPARE(Shown(), QStringList{QStringLiteral("YourBrainFrm")});
+        QCOMPARE(Host()->windowTitle(), QStringLiteral("Results"));
+
+        Click(yourBrainFrm->Evaluation);
+        QCOMPARE(Shown(), QStringList{QStringLiteral("EvaluationFrm")});
+        QCOMPARE(Host()->windowTitle(), QStringLiteral("Personal Evaluation"));
+
+        Click(evaluationFrm->ReturnBut);
+        QCOMPARE(Shown(), QStringList{QStringLiteral("YourBrainFrm")});
+
+        Click(yourBrainFrm->Review);
+        QCOMPARE(Shown(), QStringList{QStringLiteral("QuestionFrm")});
+
+        Click(questionFrm->GoToResults);
+        Click(yourBrainFrm->StartAgain);
+        QCOMPARE(Shown(), QStringList{QStringLiteral("WelcomeFrm")});
+        QCOMPARE(Host()->windowTitle(), QStringLiteral("Welcome"));
+    }
+
+    // Resizing the window resizes every screen; the evaluation screen's bottom controls follow.
+    void oneSizeForAllScreens()
+    {
+        Host()->resize(700, 560);
+        QTRY_COMPARE(welcomeFrm->Width(), 700.0 * 15 + 240);
+        const double width = 700 * 15 + 240, height = 560 * 15 + 585;
+        for (Forms::Screen *s : std::initializer_list<Forms::Screen *>{welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
+            QCOMPARE(s->Width(), width);
+            QCOMPARE(s->Height(), height);
+        }
+        for (Forms::Button *b : {evaluationFrm->Save, evaluationFrm->ReturnBut, evaluationFrm->NextEval})
+            QCOMPARE(b->Top(), height - 1335);
+        QCOMPARE(evaluationFrm->EvalText->Height(), height - 2880);
+        QCOMPARE(evaluationFrm->EvalText->Width(), width - 990);
+
+        // Back to the design size: the design layout again.
+        Host()->resize(659, 506);
+        QTRY_COMPARE(evaluationFrm->Save->Top(), 6840.0);
+        QCOMPARE(evaluationFrm->EvalText->Width(), 9135.0);
+        QCOMPARE(evaluationFrm->EvalText->Height(), 5295.0);
+    }
+
+    void geometryIsClampedNotWrapped()
+    {
+        SyncFormSizes(32767, 32767, 0);
+        QCOMPARE(evaluationFrm->EvalText->Width(), 32767.0 - 990);
+        // Below the text box's margins its size stays at zero instead of going negative.
+        SyncFormSizes(1000, 500, 0);
+        QCOMPARE(evaluationFrm->EvalText->Width(), 0.0);
+        QCOMPARE(evaluationFrm->EvalText->Height(), 0.0);
+        QCOMPARE(evaluationFrm->EvalText->width(), 0);
+        QCOMPARE(Geometry::ToInteger(40000.0), Integer(32767));
+        QCOMPARE(Geometry::ToInteger(-40000.0), Integer(-32768));
+        SyncFormSizes(8175, 10125, 0);
+        QTRY_COMPARE(Host()->size(), QSize(659, 506));
+    }
+
+    // Minimised or maximised, a screen neither moves nor resizes the others.
+    void nothingSynchronisedOutsideTheNormalState()
+    {
+        SyncFormSizes(9000, 9000, 1);
+        SyncFormSizes(9000, 9000, 2);
+        SyncFormPositions(3000, 3000, 2);
+        QCOMPARE(yourBrainFrm->Width(), 10125.0);
+        QCOMPARE(yourBrainFrm->Left(), 0.0);
+    }
+
+    // A moved window: the next screen appears where the last one stood, hidden screens included.
+    void movedScreenHandsItsPositionOn()
+    {
+        Host()->move(90, 60);
+        QTRY_COMPARE(welcomeFrm->Left(), 1350.0);
+        QCOMPARE(welcomeFrm->Top(), 900.0);
+        welcomeFrm->UserName->setFocus();
+        Type(QStringLiteral("Ann"));
+        Key(Qt::Key_Return);
+        QCOMPARE(Host()->Active(), introductionFrm);
+        for (Forms::Screen *s : std::initializer_list<Forms::Screen *>{welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
+            QCOMPARE(s->Left(), 1350.0);
+            QCOMPARE(s->Top(), 900.0);
+        }
+        QCOMPARE(Host()->pos(), QPoint(90, 60));
+    }
+
+    void exitButtonsAndTheCloseBoxEndTheProgram()
+    {
+        const int before = endCalls;
+        Click(introductionFrm->ExitBut);
+        QCOMPARE(endCalls, before + 1);
+        Host()->close();
+        QCOMPARE(endCalls, before + 2);
+        QVERIFY(Host()->isVisible()); // the test's stand-in for ending does not close anything
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"

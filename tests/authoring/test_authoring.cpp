@@ -1,0 +1,247 @@
+// Layout authoring mode as an author uses it: all sixty questions in order, the nudge keys on a
+// selected item, and "Save positions" writing the two position modules.
+
+#include "app/State.h"
+#include "authoring/PositionModule.h"
+#include "results/EvaluationFrm.h"
+#include "results/YourBrainFrm.h"
+#include "screens/IntroductionFrm.h"
+#include "screens/QuestionFrm.h"
+#include "screens/WelcomeFrm.h"
+#include "tests/GuiDriver.h"
+
+#include <QFile>
+
+using namespace GuiDriver;
+
+namespace {
+
+QByteArray Read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int Question()
+{
+    return QuestionOrder[CurrentQuestion];
+}
+
+} // namespace
+
+class TestAuthoring : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir top;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(top.isValid());
+        Start(0, top);
+    }
+
+    void init()
+    {
+        messages.clear();
+    }
+
+    void emptyNameIsAcceptedAndAllSixtyComeInOrder()
+    {
+        Key(Qt::Key_Return);
+        QCOMPARE(Host()->Active(), introductionFrm);
+        QCOMPARE(QuestionOrder[0], Integer(60));
+        for (int i = 1; i <= 60; ++i)
+            QCOMPARE(QuestionOrder[i], Integer(i));
+        Key(Qt::Key_Return);
+        QCOMPARE(Host()->Active(), questionFrm);
+    }
+
+    // After the sixtieth the asking pass starts again at question 1, and a second answer is
+    // added to the tallies on top of the first.
+    void askingWrapsToTheFirstQuestion()
+    {
+        for (int i = 0; i < 60; ++i)
+            Key(Qt::Key_A);
+        QCOMPARE(Host()->Active(), questionFrm);
+        QCOMPARE(CurrentQuestion, Integer(1));
+        const int left = YourScores[3];
+        Key(Qt::Key_C); // question 1, C: "0001"
+        QCOMPARE(YourAnswers[1], Integer(3));
+        QCOMPARE(YourScores[3], left);
+        QCOMPARE(CurrentQuestion, Integer(2));
+    }
+
+    void reviewingOffersBackAndSavePositions()
+    {
+        Click(questionFrm->GoToResults);
+        Click(yourBrainFrm->Review);
+        QVERIFY(questionFrm->Back->isVisibleTo(questionFrm));
+        QVERIFY(questionFrm->SavePositions->isVisibleTo(questionFrm));
+        for (Forms::Label *a : questionFrm->Answer)
+            QCOMPARE(a->BorderStyle(), 1);
+        Click(questionFrm->Back);
+        QCOMPARE(CurrentQuestion, Integer(60));
+        Click(questionFrm->NextQuestion);
+        QCOMPARE(CurrentQuestion, Integer(1));
+    }
+
+    // With the layout unchanged, the written modules are the built-in ones byte for byte.
+    void savedUnchangedLayoutEqualsTheBuiltInOne()
+    {
+        Click(questionFrm->SavePositions);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(Read(QStringLiteral("Positions1.bas")), Read(QStringLiteral(":/content/Positions1.bas")));
+        QCOMPARE(Read(QStringLiteral("Positions2.bas")), Read(QStringLiteral(":/content/Positions2.bas")));
+    }
+
+    // Each key changes one coordinate of the selected item by 25 twips, on screen and in its table.
+    void nudgeKeys_data()
+    {
+        QTest::addColumn<int>("item");   // 0 response label, 1 explanation box, 2 picture box
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("coordinate");
+        QTest::addColumn<int>("delta");
+        const struct { Qt::Key key; int coordinate, delta; const char *name; } keys[] = {
+            {Qt::Key_U, 4, -25, "U"}, {Qt::Key_D, 4, 25, "D"}, {Qt::Key_L, 3, -25, "L"}, {Qt::Key_R, 3, 25, "R"},
+            {Qt::Key_Comma, 1, -25, "comma"}, {Qt::Key_Period, 1, 25, "full stop"},
+            {Qt::Key_PageUp, 2, -25, "Page Up"}, {Qt::Key_PageDown, 2, 25, "Page Down"}};
+        const char *items[] = {"response", "explanation", "picture"};
+        for (int item = 0; item < 3; ++item)
+            for (const auto &k : keys)
+                QTest::addRow("%s, %s", items[item], k.name) << item << int(k.key) << k.coordinate << k.delta;
+    }
+
+    void nudgeKeys()
+    {
+        QFETCH(int, item);
+        QFETCH(int, key);
+        QFETCH(int, coordinate);
+        QFETCH(int, delta);
+        questionFrm->DisplayQuestion(1); // question 1: stem pictures 1 and 2
+        const int q = Question();
+        Forms::Placement *placed = nullptr;
+        Integer *row = nullptr;
+        if (item == 0) {
+            Click(questionFrm->Answer[1]);
+            placed = questionFrm->Answer[1];
+            row = AnswerPositions[q][2];
+        } else if (item == 1) {
+            Click(questionFrm->Explanation);
+            placed = questionFrm->Explanation;
+            row = ExplainPositions[q];
+        } else {
+            Click(questionFrm->Img[1]);
+            placed = questionFrm->Img[1];
+            row = ImagePositions[q][2];
+        }
+        const Integer before[5] = {0, row[1], row[2], row[3], row[4]};
+        Key(Qt::Key(key));
+        const double values[5] = {0, placed->Left(), placed->Top(), placed->Width(), placed->Height()};
+        for (int c = 1; c <= 4; ++c) {
+            QCOMPARE(row[c], Integer(before[c] + (c == coordinate ? delta : 0)));
+            QCOMPARE(values[c], double(row[c]));
+        }
+        if (item == 1) {
+            QCOMPARE(questionFrm->Summary->Top(), questionFrm->Explanation->Top() + questionFrm->Explanation->Height() - 400);
+            QCOMPARE(questionFrm->Summary->Width(), questionFrm->Explanation->Width() - 100);
+        }
+        Key(Qt::Key(key == Qt::Key_U ? Qt::Key_D : key == Qt::Key_D ? Qt::Key_U : key == Qt::Key_L ? Qt::Key_R
+                    : key == Qt::Key_R ? Qt::Key_L : key == Qt::Key_Comma ? Qt::Key_Period : key == Qt::Key_Period ? Qt::Key_Comma
+                    : key == Qt::Key_PageUp ? Qt::Key_PageDown : Qt::Key_PageUp));
+        QCOMPARE(row[coordinate], before[coordinate]);
+    }
+
+    void stepsThatWouldMakeASizeNegativeAreRefused()
+    {
+        questionFrm->DisplayQuestion(1);
+        Click(questionFrm->Answer[0]);
+        for (int i = 0; i < 30; ++i)
+            Key(Qt::Key_U);
+        QCOMPARE(AnswerPositions[1][1][4], Integer(5)); // 455 less 18 steps; the 19th would go below 0
+        QCOMPARE(questionFrm->Answer[0]->Height(), 5.0);
+        for (int i = 0; i < 18; ++i)
+            Key(Qt::Key_D);
+        QCOMPARE(AnswerPositions[1][1][4], Integer(455));
+    }
+
+    // The selection stays when the next question shows; keys then act on that question's item.
+    void selectionCarriesToTheNextQuestion()
+    {
+        questionFrm->DisplayQuestion(3);
+        Click(questionFrm->Answer[2]);
+        Click(questionFrm->NextQuestion);
+        const Integer left = AnswerPositions[4][3][1];
+        Key(Qt::Key_Period);
+        QCOMPARE(AnswerPositions[4][3][1], Integer(left + 25));
+        QCOMPARE(questionFrm->Answer[2]->Left(), left + 25.0);
+        Key(Qt::Key_Comma);
+    }
+
+    // A picture box that the next question does not show still moves where it stood, and the
+    // question on screen takes the position the box reports.
+    void hiddenPictureBoxStillMoves()
+    {
+        questionFrm->DisplayQuestion(1);
+        Click(questionFrm->Img[0]);
+        questionFrm->DisplayQuestion(4); // question 4 has no pictures
+        QVERIFY(!questionFrm->Img[0]->isVisibleTo(questionFrm));
+        const double top = questionFrm->Img[0]->Top();
+        const Integer kept = ImagePositions[4][1][2];
+        Key(Qt::Key_PageDown);
+        QCOMPARE(questionFrm->Img[0]->Top(), top + 25);
+        QCOMPARE(ImagePositions[4][1][2], Integer(top + 25));
+        ImagePositions[4][1][2] = kept;
+        Key(Qt::Key_PageUp);
+        ImagePositions[4][1][2] = kept;
+    }
+
+    // The GUI path of a saved layout: select, nudge, save, find the value in the written module.
+    void savedLayoutHoldsTheNudge()
+    {
+        questionFrm->DisplayQuestion(12);
+        Click(questionFrm->Answer[2]);
+        Key(Qt::Key_Period);
+        const Integer left = AnswerPositions[12][3][1];
+        Click(questionFrm->SavePositions);
+        QVERIFY(messages.isEmpty());
+        const QByteArray written = Read(QStringLiteral("Positions2.bas"));
+        QVERIFY(written.contains("  AnswerPositions(12,  3, 1) = " + QByteArray::number(left) + "\r\n"));
+        QCOMPARE(written.count("\r\n"), 1084);
+        PositionModule::AnswerTable answers;
+        PositionModule::ExplainTable explains;
+        QCOMPARE(PositionModule::ReadPositions2(written, answers, explains), QString());
+        QCOMPARE(answers[12][3][1], left);
+        Key(Qt::Key_Comma);
+        Click(questionFrm->SavePositions);
+        QCOMPARE(Read(QStringLiteral("Positions2.bas")), Read(QStringLiteral(":/content/Positions2.bas")));
+    }
+
+    void failedSaveIsReported()
+    {
+        QVERIFY(QFile::remove(QStringLiteral("Positions1.bas")));
+        QVERIFY(QDir().mkdir(QStringLiteral("Positions1.bas")));
+        Click(questionFrm->SavePositions);
+        QVERIFY(QDir().rmdir(QStringLiteral("Positions1.bas")));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("Positions1.bas")));
+        QCOMPARE(Host()->Active(), questionFrm);
+    }
+
+    void evaluationsCanBeSteppedAndSavedOneByOne()
+    {
+        Click(questionFrm->GoToResults);
+        Click(yourBrainFrm->Evaluation);
+        QVERIFY(evaluationFrm->NextEval->isVisibleTo(evaluationFrm));
+        EvalNumber = 25;
+        Click(evaluationFrm->NextEval);
+        QCOMPARE(EvalNumber, Integer(1));
+        QVERIFY(QDir().mkpath(DesktopFolder(top)));
+        Click(evaluationFrm->Save);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(QFile::exists(DesktopFolder(top) + QStringLiteral("/ 1.TXT")));
+    }
+};
+
+QTEST_MAIN(TestAuthoring)
+#include "test_authoring.moc"

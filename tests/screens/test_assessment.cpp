@@ -1,0 +1,376 @@
+// The assessment as a person goes through it: the name box, the introduction and its draw, and the
+// question screen asking and reviewing, driven with keys and clicks.
+
+#include "app/State.h"
+#include "content/Images.h"
+#include "results/EvaluationFrm.h"
+#include "results/YourBrainFrm.h"
+#include "screens/IntroductionFrm.h"
+#include "screens/QuestionFrm.h"
+#include "screens/WelcomeFrm.h"
+#include "tests/GuiDriver.h"
+
+#include <QClipboard>
+#include <QSet>
+
+using namespace GuiDriver;
+
+namespace {
+
+QSet<int> Drawn()
+{
+    QSet<int> drawn;
+    for (int i = 1; i <= QuestionOrder[0]; ++i)
+        drawn.insert(QuestionOrder[i]);
+    return drawn;
+}
+
+// The tallies the recorded responses add up to.
+QList<int> ExpectedScores()
+{
+    QList<int> scores(5, 0);
+    for (int q = 1; q <= 60; ++q)
+        if (YourAnswers[q] > 0)
+            for (int k = 1; k <= 4; ++k)
+                scores[k] += AnswerCodes[q][YourAnswers[q]].at(k - 1) == QLatin1Char('1');
+    return scores;
+}
+
+QList<int> Scores()
+{
+    return {0, YourScores[1], YourScores[2], YourScores[3], YourScores[4]};
+}
+
+} // namespace
+
+class TestAssessment : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir top;
+
+    // Back to an empty name box on the Welcome screen, as Start New Assessment leaves it.
+    void BackToWelcome()
+    {
+        if (Host()->Active() == questionFrm)
+            Click(questionFrm->GoToResults);
+        if (Host()->Active() == evaluationFrm)
+            Click(evaluationFrm->ReturnBut);
+        if (Host()->Active() == introductionFrm) {
+            Key(Qt::Key_Return);
+            Click(questionFrm->GoToResults);
+        }
+        if (Host()->Active() == yourBrainFrm)
+            Click(yourBrainFrm->StartAgain);
+        QCOMPARE(Host()->Active(), welcomeFrm);
+        welcomeFrm->UserName->setFocus();
+        Key(Qt::Key_Escape);
+    }
+
+    void BeginAssessment(const QString &name = QStringLiteral("Ann"))
+    {
+        BackToWelcome();
+        Type(name);
+        Key(Qt::Key_Return);
+        QCOMPARE(Host()->Active(), introductionFrm);
+        QCOMPARE(Focus(), introductionFrm->AskQuestions);
+        Key(Qt::Key_Space);
+        QCOMPARE(Host()->Active(), questionFrm);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(top.isValid());
+        Start(2, top);
+    }
+
+    void nameFilter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("plain") << "Ann" << " Ann";
+        QTest::newRow("hyphen swallowed") << "Ann-Marie" << " AnnMarie";
+        QTest::newRow("apostrophe, digit, full stop") << "O'Neil2." << " ONeil";
+        QTest::newRow("path characters") << "../etc/x\\y:z*" << " etcxyz";
+        QTest::newRow("brackets, underscore, grave, braces, tilde") << "[a]_`{b}|~" << " ab";
+        QTest::newRow("accented letters pass") << QStringLiteral("Zo\u00eb \u00c5sa") << QStringLiteral(" Zo\u00eb \u00c5sa");
+        QTest::newRow("inner blank kept") << "Mary Ann" << " Mary Ann";
+    }
+
+    void nameFilter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, box);
+        BackToWelcome();
+        Type(typed);
+        QCOMPARE(welcomeFrm->UserName->Text(), box);
+    }
+
+    void backspaceEditsAsUsual()
+    {
+        BackToWelcome();
+        Type(QStringLiteral("Anne"));
+        Key(Qt::Key_Backspace);
+        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" Ann"));
+    }
+
+    void escapeClearsTheName()
+    {
+        BackToWelcome();
+        Type(QStringLiteral("Bob"));
+        Key(Qt::Key_Escape);
+        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" "));
+        QCOMPARE(welcomeFrm->UserName->SelStart(), 1);
+        Type(QStringLiteral("Sue"));
+        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" Sue"));
+    }
+
+    void emptyNameIsRefusedSilently()
+    {
+        BackToWelcome();
+        Type(QStringLiteral("   "));
+        Key(Qt::Key_Return);
+        QCOMPARE(Host()->Active(), welcomeFrm);
+        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" "));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void enterTrimsTheNameAndMovesOn()
+    {
+        BackToWelcome();
+        Type(QStringLiteral("  Ann Lee  "));
+        Key(Qt::Key_Return);
+        QCOMPARE(Host()->Active(), introductionFrm);
+        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" Ann Lee"));
+        QVERIFY(!welcomeFrm->Shown());
+    }
+
+    // Pasted text passes the same filter as typed keys, control characters removed.
+    void pastedTextIsFiltered()
+    {
+        BackToWelcome();
+        QApplication::clipboard()->setText(QStringLiteral("An/n\t.7\r\nLee\u0007"));
+        Key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" AnnLee"));
+        Type(QStringLiteral("x"));
+        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" AnnLeex"));
+    }
+
+    // A whole assessment with the keyboard alone ends on the results screen with tallies that
+    // match the answers.
+    void wholeAssessmentByKeyboard()
+    {
+        BeginAssessment();
+        QCOMPARE(QuestionOrder[0], Integer(20));
+        const Qt::Key letters[3] = {Qt::Key_A, Qt::Key_B, Qt::Key_C};
+        for (int i = 0; i < 20; ++i) {
+            QCOMPARE(questionFrm->QuestionNumber->Caption(), QStringLiteral("Question %1 of 20").arg(i + 1));
+            const int q = QuestionOrder[i + 1];
+            Key(letters[i % 3], i % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(YourAnswers[q], Integer(i % 3 + 1));
+        }
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+        QCOMPARE(CurrentQuestion, Integer(21));
+        QCOMPARE(Scores(), ExpectedScores());
+        QCOMPARE(YourScores[3] + YourScores[4] >= 20, true);
+        QCOMPARE(AuditoryPercent + VisualPercent, 100);
+        QCOMPARE(LeftPercent + RightPercent, 100);
+    }
+
+    void otherKeysDoNothingWhileAsking()
+    {
+        BeginAssessment();
+        for (Qt::Key key : {Qt::Key_D, Qt::Key_U, Qt::Key_Period, Qt::Key_PageDown, Qt::Key_1, Qt::Key_Escape})
+            Key(key);
+        QCOMPARE(CurrentQuestion, Integer(1));
+        QCOMPARE(Scores(), QList<int>({0, 0, 0, 0, 0}));
+    }
+
+    void goToResultsEarlyTalliesOnlyTheAnswered()
+    {
+        BeginAssessment();
+        for (int i = 0; i < 5; ++i)
+            Key(Qt::Key_B);
+        Click(questionFrm->GoToResults);
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+        int answered = 0;
+        for (int q = 1; q <= 60; ++q)
+            answered += YourAnswers[q] != 0;
+        QCOMPARE(answered, 5);
+        QCOMPARE(Scores(), ExpectedScores());
+    }
+
+    // Reviewing walks every question with Next and ends on the results; clicking a response shows
+    // its explanation without changing the recorded one.
+    void reviewingWithNext()
+    {
+        BeginAssessment();
+        for (int i = 0; i < 20; ++i)
+            Key(Qt::Key_A);
+        const QList<int> scores = Scores();
+        Click(yourBrainFrm->Review);
+        QCOMPARE(Host()->Active(), questionFrm);
+        QCOMPARE(questionFrm->AnswerLetter->Caption(), QStringLiteral("A"));
+        const int q = QuestionOrder[1];
+        QCOMPARE(questionFrm->Explanation->Text(), ExplanationTexts[q][1]);
+        QCOMPARE(questionFrm->Summary->Text(), QStringLiteral("\r\n") + SummaryTexts[q][1]);
+        Click(questionFrm->Answer[2]);
+        QCOMPARE(questionFrm->Explanation->Text(), ExplanationTexts[q][3]);
+        QCOMPARE(questionFrm->AnswerLetter->Caption(), QStringLiteral("A"));
+        QCOMPARE(YourAnswers[q], Integer(1));
+        QCOMPARE(CurrentQuestion, Integer(1));
+        Click(questionFrm->Explanation);
+        QCOMPARE(questionFrm->Sizing, QStringLiteral("Explanation"));
+        QCOMPARE(questionFrm->WhichOne, std::optional<Integer>(0));
+        QCOMPARE(Focus(), questionFrm->NextQuestion);
+        for (int i = 1; i < 20; ++i) {
+            Click(questionFrm->NextQuestion);
+            QCOMPARE(CurrentQuestion, Integer(i + 1));
+        }
+        Click(questionFrm->NextQuestion);
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+        QCOMPARE(Scores(), scores);
+    }
+
+    void unansweredQuestionShowsNoExplanation()
+    {
+        BeginAssessment();
+        Click(questionFrm->GoToResults);
+        Click(yourBrainFrm->Review);
+        QCOMPARE(questionFrm->Explanation->Text(), QString());
+        QCOMPARE(questionFrm->Summary->Text(), QString());
+        QCOMPARE(questionFrm->AnswerLetter->Caption(), QString());
+        QVERIFY(questionFrm->YourAnswer->isVisibleTo(questionFrm));
+    }
+
+    // Each assessment avoids the questions of the one before it, not of earlier ones.
+    void drawAvoidsThePreviousAssessment()
+    {
+        QList<QSet<int>> draws;
+        for (int run = 0; run < 3; ++run) {
+            BeginAssessment();
+            QCOMPARE(Drawn().size(), 20);
+            for (int i = 21; i <= 60; ++i)
+                QCOMPARE(QuestionOrder[i], Integer(0));
+            draws << Drawn();
+            Click(questionFrm->GoToResults);
+            Click(yourBrainFrm->StartAgain);
+            QCOMPARE(PreviousOrder[0], Integer(20));
+            for (int i = 0; i <= 60; ++i)
+                QCOMPARE(QuestionOrder[i], Integer(0));
+            QCOMPARE(Scores(), QList<int>({0, 0, 0, 0, 0}));
+        }
+        QVERIFY(!draws[1].intersects(draws[0]));
+        QVERIFY(!draws[2].intersects(draws[1]));
+    }
+
+    void displayQuestionWrapsAround()
+    {
+        BeginAssessment();
+        questionFrm->DisplayQuestion(0);
+        QCOMPARE(CurrentQuestion, Integer(20));
+        QCOMPARE(questionFrm->QuestionNumber->Caption(), QStringLiteral("Question 20 of 20"));
+        questionFrm->DisplayQuestion(21);
+        QCOMPARE(CurrentQuestion, Integer(1));
+        QCOMPARE(questionFrm->QuestionNumber->Caption(), QStringLiteral("Question 1 of 20"));
+    }
+
+    // A response picture chooses its response; a stem picture only selects itself.
+    void pictureClicks_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("recorded");
+        QTest::newRow("question 6, B's picture") << 6 << 4 << 2;
+        QTest::newRow("question 8, A's second picture") << 8 << 3 << 1;
+        QTest::newRow("question 8, C's second picture") << 8 << 7 << 3;
+        QTest::newRow("question 1, stem picture") << 1 << 0 << 0;
+        QTest::newRow("question 8, stem picture") << 8 << 1 << 0;
+    }
+
+    void pictureClicks()
+    {
+        QFETCH(int, question);
+        QFETCH(int, box);
+        QFETCH(int, recorded);
+        BeginAssessment();
+        QuestionOrder[1] = static_cast<Integer>(question);
+        questionFrm->DisplayQuestion(1);
+        Click(questionFrm->Img[box]);
+        QCOMPARE(YourAnswers[question], Integer(recorded));
+        QCOMPARE(CurrentQuestion, Integer(recorded ? 2 : 1));
+        QCOMPARE(questionFrm->Sizing, QStringLiteral("Image"));
+        QCOMPARE(questionFrm->WhichOne, std::optional<Integer>(box));
+    }
+
+    // Only the pictures a question has are shown, whatever the question before showed.
+    void picturesFollowTheQuestion_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QList<int>>("boxes");
+        QTest::newRow("4: none") << 4 << QList<int>{};
+        QTest::newRow("10: picture 7 only") << 10 << QList<int>{6};
+        QTest::newRow("31: even pictures") << 31 << QList<int>{1, 3, 5, 7};
+        QTest::newRow("40: C's picture is picture 8") << 40 << QList<int>{0, 2, 4, 7};
+        QTest::newRow("8: all eight") << 8 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    }
+
+    void picturesFollowTheQuestion()
+    {
+        QFETCH(int, question);
+        QFETCH(QList<int>, boxes);
+        BeginAssessment();
+        QuestionOrder[1] = 8; // every box shown first
+        QuestionOrder[2] = static_cast<Integer>(question);
+        questionFrm->DisplayQuestion(1);
+        questionFrm->DisplayQuestion(2);
+        QList<int> shown;
+        for (int i = 0; i < 8; ++i)
+            if (questionFrm->Img[i]->isVisibleTo(questionFrm))
+                shown << i;
+        QCOMPARE(shown, boxes);
+        for (int i : boxes) {
+            QCOMPARE(questionFrm->Img[i]->Left(), double(ImagePositions[question][i + 1][1]));
+            QCOMPARE(questionFrm->Img[i]->Picture().cacheKey(), Images::Picture(Images::SlotOf(question, i + 1)).cacheKey());
+        }
+    }
+
+    // What each state shows; in assessment mode the authoring buttons never appear.
+    void controlsOfEachState()
+    {
+        BeginAssessment();
+        const QList<QWidget *> review = {questionFrm->ChooseResp, questionFrm->Explanation, questionFrm->Summary,
+                                         questionFrm->YourAnswer, questionFrm->AnswerLetter, questionFrm->NextQuestion};
+        for (QWidget *w : review)
+            QVERIFY2(!w->isVisibleTo(questionFrm), qPrintable(w->objectName()));
+        QVERIFY(!questionFrm->Back->isVisibleTo(questionFrm));
+        QVERIFY(!questionFrm->SavePositions->isVisibleTo(questionFrm));
+        for (Forms::Label *a : questionFrm->Answer)
+            QCOMPARE(a->BorderStyle(), 0);
+        QCOMPARE(Focus(), questionFrm->GoToResults);
+
+        Click(questionFrm->GoToResults);
+        Click(yourBrainFrm->Review);
+        for (QWidget *w : review)
+            QVERIFY2(w->isVisibleTo(questionFrm), qPrintable(w->objectName()));
+        QVERIFY(!questionFrm->Back->isVisibleTo(questionFrm));
+        QVERIFY(!questionFrm->SavePositions->isVisibleTo(questionFrm));
+        for (Forms::Label *a : questionFrm->Answer)
+            QCOMPARE(a->BorderStyle(), 0);
+        QVERIFY(questionFrm->GoToResults->isVisibleTo(questionFrm));
+        QVERIFY(questionFrm->ExitBut->isVisibleTo(questionFrm));
+    }
+
+    void summaryStaysInsideTheExplanationBox()
+    {
+        questionFrm->Explanation->Place(5350, 2650, 3950, 2825);
+        questionFrm->SetExplanationSummaryPosition();
+        QCOMPARE(questionFrm->Summary->Left(), 5400.0);
+        QCOMPARE(questionFrm->Summary->Top(), 5075.0);
+        QCOMPARE(questionFrm->Summary->Width(), 3850.0);
+        QCOMPARE(questionFrm->Summary->Height(), 350.0);
+    }
+};
+
+QTEST_MAIN(TestAssessment)
+#include "test_assessment.moc"
