@@ -12,8 +12,8 @@ void Register()
     if (registered)
         return;
     registered = true;
-    for (const char *file : {"LiberationSerif-Regular", "LiberationSerif-Bold", "LiberationSans-Regular",
-                             "LiberationSans-Bold"})
+    for (const char *file :
+        {"LiberationSerif-Regular", "LiberationSerif-Bold", "LiberationSans-Regular", "LiberationSans-Bold"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file)));
 }
 

@@ -43,14 +43,30 @@ public:
     double Top() const { return top_; }
     double Width() const { return width_; }
     double Height() const { return height_; }
-    void SetLeft(double v) { left_ = v; Apply(); }
-    void SetTop(double v) { top_ = v; Apply(); }
-    void SetWidth(double v) { width_ = v; Apply(); }
-    void SetHeight(double v) { height_ = v; Apply(); }
+    void SetLeft(double v)
+    {
+        left_ = v;
+        Apply();
+    }
+    void SetTop(double v)
+    {
+        top_ = v;
+        Apply();
+    }
+    void SetWidth(double v)
+    {
+        width_ = v;
+        Apply();
+    }
+    void SetHeight(double v)
+    {
+        height_ = v;
+        Apply();
+    }
     void Place(double left, double top, double width, double height);
 
 protected:
-    explicit Placement(QWidget *self) : self_(self) {}
+    explicit Placement(QWidget *self) : self_(self) { }
 
 private:
     void Apply();
@@ -128,7 +144,11 @@ public:
     TextArea(QWidget *screen, const QString &name);
     QString Text() const { return text_; }
     void SetText(const QString &text);
-    void SetCentred(bool centred) { centred_ = centred; SetText(text_); }
+    void SetCentred(bool centred)
+    {
+        centred_ = centred;
+        SetText(text_);
+    }
     std::function<void()> GotFocus;
 
 signals:
@@ -210,12 +230,16 @@ public:
     bool Shown() const { return shown_; }
     bool IsActive() const;
 
-    virtual void Load() {}
-    virtual void Activate() {}
-    virtual void Resize() {}
+    virtual void Load() { }
+    virtual void Activate() { }
+    virtual void Resize() { }
     virtual void Unload() { End(); }
     // With KeyPreview, sees every key pressed on the screen before the focused control does.
-    virtual void KeyDown(int &keyCode, int shift) { Q_UNUSED(keyCode) Q_UNUSED(shift) }
+    virtual void KeyDown(int &keyCode, int shift)
+    {
+        Q_UNUSED(keyCode)
+        Q_UNUSED(shift)
+    }
     bool KeyPreview = false;
 
     // The order the Tab key walks; the first control in it that can take the focus has it when the

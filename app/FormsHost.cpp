@@ -109,7 +109,8 @@ void FormsHost::moveEvent(QMoveEvent *event)
     QWidget::moveEvent(event);
     if (applying_ || !active_ || State() != 0)
         return;
-    active_->SetPositionFromWindow(pos().x() * double(Geometry::TwipsPerPixel), pos().y() * double(Geometry::TwipsPerPixel));
+    active_->SetPositionFromWindow(
+        pos().x() * double(Geometry::TwipsPerPixel), pos().y() * double(Geometry::TwipsPerPixel));
 }
 
 void FormsHost::closeEvent(QCloseEvent *event)
@@ -132,8 +133,8 @@ bool FormsHost::eventFilter(QObject *watched, QEvent *event)
         if (reachesFocus && (target == active_ || active_->isAncestorOf(target) || target == this)) {
             auto *key = static_cast<QKeyEvent *>(event);
             int code = NudgeKeys::KeyCodeFor(key->key());
-            const int shift = (key->modifiers() & Qt::ShiftModifier ? 1 : 0) | (key->modifiers() & Qt::ControlModifier ? 2 : 0)
-                | (key->modifiers() & Qt::AltModifier ? 4 : 0);
+            const int shift = (key->modifiers() & Qt::ShiftModifier ? 1 : 0)
+                | (key->modifiers() & Qt::ControlModifier ? 2 : 0) | (key->modifiers() & Qt::AltModifier ? 4 : 0);
             QPointer<Screen> screen = active_;
             screen->KeyDown(code, shift);
         }

@@ -77,7 +77,7 @@ void Paint(QPainter &painter, const QRectF &rect, const QString &displayText, co
 }
 
 void PaintRange(QPainter &painter, const QRectF &rect, const QString &displayText, const Style &style, int from,
-                int length, const QColor &color)
+    int length, const QColor &color)
 {
     painter.save();
     painter.setPen(Qt::transparent);
@@ -122,8 +122,8 @@ QList<QRectF> InkRects(const QRectF &rect, const QString &displayText, const Sty
             const QTextLine line = paragraph.layout->lineForTextPosition(i);
             if (!line.isValid())
                 continue;
-            rects.append(QRectF(QPointF(line.cursorToX(i), line.y()),
-                                QPointF(line.cursorToX(i + 1), line.y() + line.height())));
+            rects.append(
+                QRectF(QPointF(line.cursorToX(i), line.y()), QPointF(line.cursorToX(i + 1), line.y() + line.height())));
         }
     }
     return rects;

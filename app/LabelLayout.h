@@ -27,7 +27,7 @@ void Paint(QPainter &painter, const QRectF &rect, const QString &displayText, co
 // Draws only characters [from, from + length) of the display text, where they stand when the whole
 // text is drawn: the picture of a word laid exactly over that word.
 void PaintRange(QPainter &painter, const QRectF &rect, const QString &displayText, const Style &style, int from,
-                int length, const QColor &color);
+    int length, const QColor &color);
 
 // The box that characters [from, from + length) of the display text take up when drawn in rect:
 // from the left of the first to the right of the last, the full height of their line. Empty when

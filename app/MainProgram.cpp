@@ -64,7 +64,8 @@ void SyncFormSizes(Integer height, Integer width, Integer windowState)
 {
     if (windowState != 0)
         return;
-    for (Forms::Screen *screen : std::initializer_list<Forms::Screen *>{evaluationFrm, introductionFrm, questionFrm, welcomeFrm, yourBrainFrm}) {
+    for (Forms::Screen *screen : std::initializer_list<Forms::Screen *> {
+             evaluationFrm, introductionFrm, questionFrm, welcomeFrm, yourBrainFrm}) {
         screen->SetHeight(height);
         screen->SetWidth(width);
     }
@@ -75,7 +76,8 @@ void SyncFormPositions(Integer left, Integer top, Integer windowState)
 {
     if (windowState != 0)
         return;
-    for (Forms::Screen *screen : std::initializer_list<Forms::Screen *>{introductionFrm, evaluationFrm, questionFrm, welcomeFrm, yourBrainFrm}) {
+    for (Forms::Screen *screen : std::initializer_list<Forms::Screen *> {
+             introductionFrm, evaluationFrm, questionFrm, welcomeFrm, yourBrainFrm}) {
         screen->SetLeft(left);
         screen->SetTop(top);
     }
@@ -83,10 +85,12 @@ void SyncFormPositions(Integer left, Integer top, Integer windowState)
 
 void ResizeHandler(Forms::Screen &screen)
 {
-    SyncFormSizes(Geometry::ToInteger(screen.Height()), Geometry::ToInteger(screen.Width()), static_cast<Integer>(screen.WindowState()));
+    SyncFormSizes(Geometry::ToInteger(screen.Height()), Geometry::ToInteger(screen.Width()),
+        static_cast<Integer>(screen.WindowState()));
 }
 
 void HandOffFrom(Forms::Screen &screen)
 {
-    SyncFormPositions(Geometry::ToInteger(screen.Left()), Geometry::ToInteger(screen.Top()), static_cast<Integer>(screen.WindowState()));
+    SyncFormPositions(Geometry::ToInteger(screen.Left()), Geometry::ToInteger(screen.Top()),
+        static_cast<Integer>(screen.WindowState()));
 }

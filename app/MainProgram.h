@@ -7,7 +7,9 @@ class IntroductionFrm;
 class QuestionFrm;
 class YourBrainFrm;
 class EvaluationFrm;
-namespace Forms { class Screen; }
+namespace Forms {
+class Screen;
+}
 
 // The five screens, created once by Main and alive until the program ends.
 extern WelcomeFrm *welcomeFrm;

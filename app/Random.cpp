@@ -13,7 +13,7 @@ std::uniform_real_distribution<double> unit(0.0, 1.0);
 void Seed()
 {
     generator.seed(static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count())
-                   ^ static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count()));
+        ^ static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 double Next()

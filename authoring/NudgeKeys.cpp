@@ -8,15 +8,24 @@ namespace NudgeKeys {
 std::optional<Nudge> NudgeFor(int keyCode)
 {
     switch (keyCode) {
-    case 85: return Nudge{PosHeight, -Step}; // U
-    case 68: return Nudge{PosHeight, +Step}; // D
-    case 76: return Nudge{PosWidth, -Step};  // L
-    case 82: return Nudge{PosWidth, +Step};  // R
-    case 188: return Nudge{PosLeft, -Step};  // comma
-    case 190: return Nudge{PosLeft, +Step};  // full stop
-    case 33: return Nudge{PosTop, -Step};    // Page Up
-    case 34: return Nudge{PosTop, +Step};    // Page Down
-    default: return std::nullopt;
+    case 85:
+        return Nudge {PosHeight, -Step}; // U
+    case 68:
+        return Nudge {PosHeight, +Step}; // D
+    case 76:
+        return Nudge {PosWidth, -Step}; // L
+    case 82:
+        return Nudge {PosWidth, +Step}; // R
+    case 188:
+        return Nudge {PosLeft, -Step}; // comma
+    case 190:
+        return Nudge {PosLeft, +Step}; // full stop
+    case 33:
+        return Nudge {PosTop, -Step}; // Page Up
+    case 34:
+        return Nudge {PosTop, +Step}; // Page Down
+    default:
+        return std::nullopt;
     }
 }
 
@@ -26,16 +35,24 @@ int KeyCodeFor(int qtKey)
         return qtKey;
     switch (qtKey) {
     case Qt::Key_Comma:
-    case Qt::Key_Less: return 188;
+    case Qt::Key_Less:
+        return 188;
     case Qt::Key_Period:
-    case Qt::Key_Greater: return 190;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Greater:
+        return 190;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    default:
+        return 0;
     }
 }
 

@@ -24,8 +24,8 @@ void SavePositions()
         const QString error = WriteWholeFile(file.name, file.text);
         if (!error.isEmpty())
             MessageBox::Warning(questionFrm, QStringLiteral("Save positions"),
-                                QStringLiteral("The layout could not be saved as\n%1\n\n%2")
-                                    .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(file.name)), error));
+                QStringLiteral("The layout could not be saved as\n%1\n\n%2")
+                    .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(file.name)), error));
     }
 }
 

@@ -146,7 +146,7 @@ QByteArray WritePositions2(const AnswerTable &answers, const ExplainTable &expla
 QString ReadPositions1(const QByteArray &text, ImageTable &images)
 {
     Reader reader(text);
-    ImageTable read{};
+    ImageTable read {};
     if (!reader.HeaderLines("Positions1"))
         return reader.error;
     for (int q = 1; q <= 60; ++q) {
@@ -166,8 +166,8 @@ QString ReadPositions1(const QByteArray &text, ImageTable &images)
 QString ReadPositions2(const QByteArray &text, AnswerTable &answers, ExplainTable &explains)
 {
     Reader reader(text);
-    AnswerTable readAnswers{};
-    ExplainTable readExplains{};
+    AnswerTable readAnswers {};
+    ExplainTable readExplains {};
     if (!reader.HeaderLines("Positions2"))
         return reader.error;
     for (int q = 1; q <= 60; ++q) {

@@ -10,9 +10,9 @@
 // exactly that text, so a saved pair can replace the built-in one file for file.
 namespace PositionModule {
 
-using ImageTable = Integer[61][9][5];   // (question 1..60, picture 1..8, coordinate 1..4)
-using AnswerTable = Integer[61][4][5];  // (question 1..60, response 1..3, coordinate 1..4)
-using ExplainTable = Integer[61][5];    // (question 1..60, coordinate 1..4)
+using ImageTable = Integer[61][9][5];  // (question 1..60, picture 1..8, coordinate 1..4)
+using AnswerTable = Integer[61][4][5]; // (question 1..60, response 1..3, coordinate 1..4)
+using ExplainTable = Integer[61][5];   // (question 1..60, coordinate 1..4)
 
 // Module Positions1: 1,984 CR LF lines of ASCII.
 QByteArray WritePositions1(const ImageTable &images);

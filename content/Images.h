@@ -9,7 +9,10 @@ namespace Images {
 
 constexpr int Slots = 480;
 
-inline int SlotOf(int question, int picture) { return (picture - 1) * 60 + (question - 1); }
+inline int SlotOf(int question, int picture)
+{
+    return (picture - 1) * 60 + (question - 1);
+}
 
 // The picture of a slot; a null pixmap when the slot holds none or the slot is out of range.
 const QPixmap &Picture(int slot);

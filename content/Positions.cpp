@@ -27,7 +27,8 @@ void SetPositions1()
 
 void SetPositions2()
 {
-    const QString error = PositionModule::ReadPositions2(ReadModule(QStringLiteral("Positions2.bas")), AnswerPositions, ExplainPositions);
+    const QString error = PositionModule::ReadPositions2(
+        ReadModule(QStringLiteral("Positions2.bas")), AnswerPositions, ExplainPositions);
     if (!error.isEmpty())
         ContentFault(QStringLiteral("content/Positions2.bas"), error);
 }

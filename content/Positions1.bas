@@ -190,7 +190,7 @@ Public Sub SetPositions1()
   ImagePositions(6,  6,  2) = 5160
   ImagePositions(6,  6,  3) = 975
   ImagePositions(6,  6,  4) = 1095
-  ImagePositions(6,  7,  1) = 7680
+  ImagePositions(6,  7,  1) = 7780
   ImagePositions(6,  7,  2) = 2660
   ImagePositions(6,  7,  3) = 975
   ImagePositions(6,  7,  4) = 895

@@ -99,7 +99,7 @@ Public Sub SetPositions2()
   AnswerPositions(6,  2, 2) = 2850
   AnswerPositions(6,  2, 3) = 1695
   AnswerPositions(6,  2, 4) = 455
-  AnswerPositions(6,  3, 1) = 6980
+  AnswerPositions(6,  3, 1) = 7080
   AnswerPositions(6,  3, 2) = 2860
   AnswerPositions(6,  3, 3) = 1695
   AnswerPositions(6,  3, 4) = 455

@@ -62,16 +62,21 @@ QString ReadTexts(const QByteArray &json)
         if (!questions[q - 1].isObject())
             return where + QStringLiteral(": an object expected");
         if (!Strings(question[QLatin1String("stem")], 2, where + QStringLiteral(".stem"), stems[q], error)
-            || !Strings(question[QLatin1String("responses")], 3, where + QStringLiteral(".responses"), responses[q], error)
-            || !Strings(question[QLatin1String("explanations")], 3, where + QStringLiteral(".explanations"), explanations[q], error)
-            || !Strings(question[QLatin1String("summaries")], 3, where + QStringLiteral(".summaries"), summaries[q], error))
+            || !Strings(
+                question[QLatin1String("responses")], 3, where + QStringLiteral(".responses"), responses[q], error)
+            || !Strings(question[QLatin1String("explanations")], 3, where + QStringLiteral(".explanations"),
+                explanations[q], error)
+            || !Strings(
+                question[QLatin1String("summaries")], 3, where + QStringLiteral(".summaries"), summaries[q], error))
             return error;
         const QJsonObject described = question[QLatin1String("pictures")].toObject();
         for (auto it = described.begin(); it != described.end(); ++it) {
             bool ok = false;
             const int p = it.key().toInt(&ok);
             if (!ok || p < 1 || p > 8 || !it.value().isString())
-                return where + QStringLiteral(".pictures: \"%1\" must be a picture number 1..8 with a description").arg(it.key());
+                return where
+                    + QStringLiteral(".pictures: \"%1\" must be a picture number 1..8 with a description")
+                          .arg(it.key());
             pictures[q][p] = it.value().toString();
         }
     }
@@ -81,7 +86,8 @@ QString ReadTexts(const QByteArray &json)
         return QStringLiteral("evaluations: an array of 25 evaluations expected");
     QString paragraphs[26][7];
     for (int e = 1; e <= 25; ++e)
-        if (!Strings(evaluations[e - 1], 7, QStringLiteral("evaluations[%1] (evaluation %2)").arg(e - 1).arg(e), paragraphs[e], error))
+        if (!Strings(evaluations[e - 1], 7, QStringLiteral("evaluations[%1] (evaluation %2)").arg(e - 1).arg(e),
+                paragraphs[e], error))
             return error;
 
     for (int i = 1; i <= 10; ++i) {
@@ -111,7 +117,8 @@ void ContentFault(const QString &file, const QString &what)
 {
     const QString message = QStringLiteral("Cortexia cannot start: the built-in file %1 is faulty: %2").arg(file, what);
     std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()) && QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())
+        && QGuiApplication::platformName() != QLatin1String("offscreen"))
         QMessageBox::critical(nullptr, QStringLiteral("Cortexia"), message);
     std::exit(1);
 }

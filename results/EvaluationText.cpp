@@ -70,8 +70,8 @@ QString Join(const QStringList &lines)
     return text;
 }
 
-QString FileName(const QString &desktopPath, const QString &title, const QString &forWord,
-                 const QString &nameBoxText, Integer programMode, Integer evalNumber)
+QString FileName(const QString &desktopPath, const QString &title, const QString &forWord, const QString &nameBoxText,
+    Integer programMode, Integer evalNumber)
 {
     if (programMode == 2)
         return desktopPath + title + forWord + nameBoxText + QStringLiteral(".TXT");

@@ -26,7 +26,7 @@ QString Join(const QStringList &lines);
 // The file's path. Assessment mode: the desktop folder, the title, " for " and the name box's text
 // as it stands (a blank and the trimmed name), ".TXT". Other modes: the desktop folder, the name
 // box's text and the evaluation number, ".TXT", so each evaluation can be saved on its own.
-QString FileName(const QString &desktopPath, const QString &title, const QString &forWord,
-                 const QString &nameBoxText, Integer programMode, Integer evalNumber);
+QString FileName(const QString &desktopPath, const QString &title, const QString &forWord, const QString &nameBoxText,
+    Integer programMode, Integer evalNumber);
 
 } // namespace EvaluationText

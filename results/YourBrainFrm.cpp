@@ -14,7 +14,7 @@ using Fonts::Face;
 namespace {
 
 Label *MakeLabel(QWidget *screen, const QString &name, double l, double t, double w, double h, const QColor &color,
-                 Qt::Alignment alignment)
+    Qt::Alignment alignment)
 {
     auto *label = new Label(screen, name);
     label->Place(l, t, w, h);
@@ -107,8 +107,12 @@ void YourBrainFrm::Activate()
     VPercent->SetCaption(Profile::PercentCaption(VisualPercent));
     LBPercent->SetCaption(Profile::PercentCaption(LeftPercent));
     RBPercent->SetCaption(Profile::PercentCaption(RightPercent));
-    RedDot->setAccessibleName(QStringLiteral("Your profile: %1 percent left, %2 percent right, %3 percent visual, %4 percent auditory")
-                                  .arg(LeftPercent).arg(RightPercent).arg(VisualPercent).arg(AuditoryPercent));
+    RedDot->setAccessibleName(
+        QStringLiteral("Your profile: %1 percent left, %2 percent right, %3 percent visual, %4 percent auditory")
+            .arg(LeftPercent)
+            .arg(RightPercent)
+            .arg(VisualPercent)
+            .arg(AuditoryPercent));
 }
 
 void YourBrainFrm::Resize()

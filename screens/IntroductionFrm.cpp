@@ -43,7 +43,8 @@ void IntroductionFrm::Load()
     IntroText[1]->SetCaption(LabelTexts[16]);
     IntroText[2]->SetCaption(LabelTexts[17]);
     // Screen readers announce the introduction with the button that has the focus.
-    AskQuestions->setAccessibleDescription(LabelTexts[15] + QLatin1Char(' ') + LabelTexts[16] + QLatin1Char(' ') + LabelTexts[17]);
+    AskQuestions->setAccessibleDescription(
+        LabelTexts[15] + QLatin1Char(' ') + LabelTexts[16] + QLatin1Char(' ') + LabelTexts[17]);
 }
 
 void IntroductionFrm::Activate()

@@ -5,8 +5,8 @@ namespace NameFilter {
 int FilterKey(int code)
 {
     const bool refused = (code >= '!' && code <= '@') // punctuation, digits, symbols, "@"
-        || (code >= '[' && code <= 96)                 // [ \ ] ^ _ and the grave accent
-        || (code >= '{' && code <= 127);               // braces, bar, tilde and DEL
+        || (code >= '[' && code <= 96)                // [ \ ] ^ _ and the grave accent
+        || (code >= '{' && code <= 127);              // braces, bar, tilde and DEL
     return refused ? 0 : code;
 }
 

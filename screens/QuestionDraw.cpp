@@ -13,8 +13,8 @@ Integer NumberFrom(double random)
     return static_cast<Integer>(number);
 }
 
-void Draw(Integer (&order)[61], const Integer (&previous)[61], Integer programMode,
-          const std::function<double()> &nextRandom)
+void Draw(
+    Integer (&order)[61], const Integer (&previous)[61], Integer programMode, const std::function<double()> &nextRandom)
 {
     if (programMode != 2) {
         order[0] = 60;

@@ -15,6 +15,6 @@ Integer NumberFrom(double random);
 // random, none of them in previous[1..previous[0]]; entries above 20 are left as they are. In every
 // other mode: all sixty in order. nextRandom gives reals in [0, 1).
 void Draw(Integer (&order)[61], const Integer (&previous)[61], Integer programMode,
-          const std::function<double()> &nextRandom);
+    const std::function<double()> &nextRandom);
 
 } // namespace QuestionDraw

@@ -112,8 +112,8 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
     connect(Back, &Button::Click, this, [this] { PreviousPosition(); });
 
     SetTabOrder({QuestionNumber, TheQuestion, GoToResults, ExitBut, Answer[0], Answer[1], Answer[2], NextQuestion,
-                 ChooseResp, YourAnswer, AnswerLetter, SavePositions, Back, Img[0], Img[1], Img[2], Img[3], Img[4],
-                 Img[5], Img[6], Img[7], Explanation, Summary});
+        ChooseResp, YourAnswer, AnswerLetter, SavePositions, Back, Img[0], Img[1], Img[2], Img[3], Img[4], Img[5],
+        Img[6], Img[7], Explanation, Summary});
 }
 
 void QuestionFrm::Load()
@@ -138,7 +138,8 @@ void QuestionFrm::DisplayQuestion(Integer quest)
         quest = 1;
     CurrentQuestion = quest;
 
-    QuestionNumber->SetCaption(LabelTexts[4].left(9) + QString::number(quest) + LabelTexts[18] + QString::number(count));
+    QuestionNumber->SetCaption(
+        LabelTexts[4].left(9) + QString::number(quest) + LabelTexts[18] + QString::number(count));
 
     const int q = QuestionOrder[CurrentQuestion];
     if (q < 1 || q > 60)
@@ -167,7 +168,7 @@ void QuestionFrm::DisplayQuestion(Integer quest)
 
     for (int i = 1; i <= 3; ++i)
         Answer[i - 1]->Place(AnswerPositions[q][i][PosLeft], AnswerPositions[q][i][PosTop],
-                             AnswerPositions[q][i][PosWidth], AnswerPositions[q][i][PosHeight]);
+            AnswerPositions[q][i][PosWidth], AnswerPositions[q][i][PosHeight]);
 
     for (int i = 0; i <= 7; ++i) {
         const int slot = Images::SlotOf(q, i + 1);
@@ -179,7 +180,7 @@ void QuestionFrm::DisplayQuestion(Integer quest)
         Img[i]->SetPicture(Images::Picture(slot));
         Img[i]->setAccessibleName(PictureDescriptions[q][i + 1]);
         Img[i]->Place(ImagePositions[q][i + 1][PosLeft], ImagePositions[q][i + 1][PosTop],
-                      ImagePositions[q][i + 1][PosWidth], ImagePositions[q][i + 1][PosHeight]);
+            ImagePositions[q][i + 1][PosWidth], ImagePositions[q][i + 1][PosHeight]);
     }
     // Each response reads out with the pictures that carry it.
     for (int r = 1; r <= 3; ++r) {
@@ -211,13 +212,14 @@ void QuestionFrm::Activate()
     introductionFrm->Hide();
     yourBrainFrm->Hide();
     if (QuestionMode == QLatin1String("Asking")) {
-        for (QWidget *control : std::initializer_list<QWidget *>{ChooseResp, Explanation, Summary, YourAnswer, AnswerLetter,
-                                                                 NextQuestion, SavePositions, Back})
+        for (QWidget *control : std::initializer_list<QWidget *> {
+                 ChooseResp, Explanation, Summary, YourAnswer, AnswerLetter, NextQuestion, SavePositions, Back})
             control->setVisible(false);
         SetAnswerBorders(0);
         return;
     }
-    for (QWidget *control : std::initializer_list<QWidget *>{ChooseResp, Explanation, Summary, YourAnswer, AnswerLetter, NextQuestion})
+    for (QWidget *control :
+        std::initializer_list<QWidget *> {ChooseResp, Explanation, Summary, YourAnswer, AnswerLetter, NextQuestion})
         control->setVisible(true);
     if (ProgramMode != 2)
         Back->setVisible(true);
@@ -340,19 +342,31 @@ void QuestionFrm::ResizeIt(int keyCode)
         using NudgeKeys::Coordinate;
         const auto get = [&](Coordinate c) {
             switch (c) {
-            case NudgeKeys::PosLeft: return item->Left();
-            case NudgeKeys::PosTop: return item->Top();
-            case NudgeKeys::PosWidth: return item->Width();
-            case NudgeKeys::PosHeight: return item->Height();
+            case NudgeKeys::PosLeft:
+                return item->Left();
+            case NudgeKeys::PosTop:
+                return item->Top();
+            case NudgeKeys::PosWidth:
+                return item->Width();
+            case NudgeKeys::PosHeight:
+                return item->Height();
             }
             return 0.0;
         };
         const auto set = [&](Coordinate c, double v) {
             switch (c) {
-            case NudgeKeys::PosLeft: item->SetLeft(v); break;
-            case NudgeKeys::PosTop: item->SetTop(v); break;
-            case NudgeKeys::PosWidth: item->SetWidth(v); break;
-            case NudgeKeys::PosHeight: item->SetHeight(v); break;
+            case NudgeKeys::PosLeft:
+                item->SetLeft(v);
+                break;
+            case NudgeKeys::PosTop:
+                item->SetTop(v);
+                break;
+            case NudgeKeys::PosWidth:
+                item->SetWidth(v);
+                break;
+            case NudgeKeys::PosHeight:
+                item->SetHeight(v);
+                break;
             }
         };
         const double current = get(nudge->coordinate);

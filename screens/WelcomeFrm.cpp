@@ -30,8 +30,9 @@ WelcomeFrm::WelcomeFrm() : Screen(QStringLiteral("WelcomeFrm"))
         const QString kept = NameFilter::FilterText(text);
         if (kept == text)
             return;
-        const int caret = UserName->cursorPosition() - static_cast<int>(text.left(UserName->cursorPosition()).size()
-                                                                         - NameFilter::FilterText(text.left(UserName->cursorPosition())).size());
+        const int caret = UserName->cursorPosition()
+            - static_cast<int>(text.left(UserName->cursorPosition()).size()
+                - NameFilter::FilterText(text.left(UserName->cursorPosition())).size());
         UserName->setText(kept);
         UserName->setCursorPosition(caret);
     });

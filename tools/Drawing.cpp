@@ -24,14 +24,15 @@ void AppendLe(QByteArray &out, quint32 value, int bytes)
 }
 
 // The 16 colours of the classic icon palette.
-const QRgb Palette16[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0,
-                            0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff};
+const QRgb Palette16[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0, 0x808080,
+    0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff};
 
 int Nearest(QRgb c)
 {
     int best = 0, bestDistance = INT_MAX;
     for (int i = 0; i < 16; ++i) {
-        const int dr = qRed(c) - qRed(Palette16[i]), dg = qGreen(c) - qGreen(Palette16[i]), db = qBlue(c) - qBlue(Palette16[i]);
+        const int dr = qRed(c) - qRed(Palette16[i]), dg = qGreen(c) - qGreen(Palette16[i]),
+                  db = qBlue(c) - qBlue(Palette16[i]);
         const int distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -58,9 +59,11 @@ QString Draw(QImage &image, const QJsonArray &shapes, QPointF origin, double sca
         if (stroke.isEmpty())
             painter.setPen(Qt::NoPen);
         else
-            painter.setPen(QPen(QColor(stroke), s.value(QLatin1String("width")).toDouble(1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QRectF box(s.value(QLatin1String("x")).toDouble() + origin.x(), s.value(QLatin1String("y")).toDouble() + origin.y(),
-                         s.value(QLatin1String("w")).toDouble(), s.value(QLatin1String("h")).toDouble());
+            painter.setPen(QPen(QColor(stroke), s.value(QLatin1String("width")).toDouble(1), Qt::SolidLine,
+                Qt::RoundCap, Qt::RoundJoin));
+        const QRectF box(s.value(QLatin1String("x")).toDouble() + origin.x(),
+            s.value(QLatin1String("y")).toDouble() + origin.y(), s.value(QLatin1String("w")).toDouble(),
+            s.value(QLatin1String("h")).toDouble());
         const QPolygonF points = Points(s.value(QLatin1String("points")).toArray(), origin);
         if (shape == QLatin1String("rect")) {
             painter.drawRect(box);
@@ -73,15 +76,18 @@ QString Draw(QImage &image, const QJsonArray &shapes, QPointF origin, double sca
             painter.drawPolygon(points);
         } else if (shape == QLatin1String("arc")) {
             painter.setBrush(Qt::NoBrush);
-            painter.drawArc(box, qRound(s.value(QLatin1String("start")).toDouble() * 16), qRound(s.value(QLatin1String("span")).toDouble() * 16));
+            painter.drawArc(box, qRound(s.value(QLatin1String("start")).toDouble() * 16),
+                qRound(s.value(QLatin1String("span")).toDouble() * 16));
         } else if (shape == QLatin1String("text")) {
             const bool serif = s.value(QLatin1String("font")).toString() != QLatin1String("sans");
-            QFont font = Fonts::Design(serif ? Fonts::Face::Serif : Fonts::Face::Sans, 12, s.value(QLatin1String("bold")).toBool());
+            QFont font = Fonts::Design(
+                serif ? Fonts::Face::Serif : Fonts::Face::Sans, 12, s.value(QLatin1String("bold")).toBool());
             font.setPixelSize(std::max(6, s.value(QLatin1String("size")).toInt(14)));
             painter.setFont(font);
             painter.setPen(QColor(s.value(QLatin1String("color")).toString(QStringLiteral("#000000"))));
-            painter.drawText(QPointF(s.value(QLatin1String("x")).toDouble(), s.value(QLatin1String("y")).toDouble()) + origin,
-                             s.value(QLatin1String("text")).toString());
+            painter.drawText(
+                QPointF(s.value(QLatin1String("x")).toDouble(), s.value(QLatin1String("y")).toDouble()) + origin,
+                s.value(QLatin1String("text")).toString());
         } else {
             return QStringLiteral("shape %1: unknown shape \"%2\"").arg(i).arg(shape);
         }

@@ -5,8 +5,8 @@
 #include "screens/QuestionFrm.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QFontMetricsF>
+#include <QJsonDocument>
 #include <QTextDocument>
 #include <cmath>
 #include <cstdio>
@@ -90,18 +90,20 @@ QRectF CoveredRect(QuestionFrm &screen, const PictureEntry &entry)
 {
     Forms::Label *label = LabelOf(screen, entry);
     const QString shown = LabelLayout::DisplayText(label->Caption());
-    const QRectF rect = LabelLayout::RangeRect(label->TextRect(), shown, label->Style(), DisplayOffset(entry), entry.length);
+    const QRectF rect
+        = LabelLayout::RangeRect(label->TextRect(), shown, label->Style(), DisplayOffset(entry), entry.length);
     return rect.translated(label->geometry().topLeft());
 }
 
 void ShowQuestionLabels(QuestionFrm &screen, int q)
 {
-    screen.TheQuestion->SetCaption(QStringLiteral("\r\n") + QuestionTexts[q][1] + QStringLiteral("\r\n") + QuestionTexts[q][2]);
+    screen.TheQuestion->SetCaption(
+        QStringLiteral("\r\n") + QuestionTexts[q][1] + QStringLiteral("\r\n") + QuestionTexts[q][2]);
     for (int r = 1; r <= 3; ++r) {
         screen.Answer[r - 1]->SetCaption(AnswerTexts[q][r]);
         screen.Answer[r - 1]->SetBorderStyle(0);
-        screen.Answer[r - 1]->Place(AnswerPositions[q][r][1], AnswerPositions[q][r][2], AnswerPositions[q][r][3],
-                                    AnswerPositions[q][r][4]);
+        screen.Answer[r - 1]->Place(
+            AnswerPositions[q][r][1], AnswerPositions[q][r][2], AnswerPositions[q][r][3], AnswerPositions[q][r][4]);
     }
 }
 
@@ -127,7 +129,8 @@ QList<QRectF> Ink(Forms::Label *label, int skipFrom = -1, int skipTo = -1)
             continue;
         if (i < skipFrom || i >= skipTo) {
             const QRectF glyph = metrics.tightBoundingRect(QString(shown.at(i)));
-            ink.append(glyph.translated(cells[k].left(), cells[k].top() + metrics.ascent()).translated(label->geometry().topLeft()));
+            ink.append(glyph.translated(cells[k].left(), cells[k].top() + metrics.ascent())
+                           .translated(label->geometry().topLeft()));
         }
         ++k;
     }
@@ -137,7 +140,8 @@ QList<QRectF> Ink(Forms::Label *label, int skipFrom = -1, int skipTo = -1)
 // The pixels a letter's ink fills by at least half; its faint anti-aliased edge may touch a picture.
 QRect Pixels(const QRectF &ink)
 {
-    return QRect(QPoint(qRound(ink.left()), qRound(ink.top())), QPoint(qRound(ink.right()) - 1, qRound(ink.bottom()) - 1));
+    return QRect(
+        QPoint(qRound(ink.left()), qRound(ink.top())), QPoint(qRound(ink.right()) - 1, qRound(ink.bottom()) - 1));
 }
 
 QRectF Union(const QList<QRectF> &rects)
@@ -186,21 +190,35 @@ QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &boo
                     word.append(r);
             const QRectF glyphs = Union(word);
             if (!QRectF(box).contains(glyphs))
-                faults << what + QStringLiteral(" does not cover its word %1 (box %2,%3 %4x%5, word %6,%7 %8x%9)")
-                                     .arg(e.word).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                                     .arg(glyphs.x()).arg(glyphs.y()).arg(glyphs.width()).arg(glyphs.height());
+                faults << what
+                        + QStringLiteral(" does not cover its word %1 (box %2,%3 %4x%5, word %6,%7 %8x%9)")
+                              .arg(e.word)
+                              .arg(box.x())
+                              .arg(box.y())
+                              .arg(box.width())
+                              .arg(box.height())
+                              .arg(glyphs.x())
+                              .arg(glyphs.y())
+                              .arg(glyphs.width())
+                              .arg(glyphs.height());
         }
     }
     for (int r = 1; r <= 3; ++r) {
         Forms::Label *label = screen.Answer[r - 1];
+        const QString shown = LabelLayout::DisplayText(label->Caption()).trimmed();
+        if (QFontMetricsF(label->Style().font).horizontalAdvance(shown) > label->TextRect().width() - 2)
+            faults << QStringLiteral("question %1: response %2 does not fit its label").arg(q).arg(QChar('A' + r - 1));
         for (const QRectF &letter : Ink(label))
             if (QRectF(explanation).intersects(letter)) {
-                faults << QStringLiteral("question %1: the explanation box covers response %2").arg(q).arg(QChar('A' + r - 1));
+                faults << QStringLiteral("question %1: the explanation box covers response %2")
+                              .arg(q)
+                              .arg(QChar('A' + r - 1));
                 break;
             }
     }
     // The longest explanation must fit above the summary line.
-    screen.Explanation->Place(ExplainPositions[q][1], ExplainPositions[q][2], ExplainPositions[q][3], ExplainPositions[q][4]);
+    screen.Explanation->Place(
+        ExplainPositions[q][1], ExplainPositions[q][2], ExplainPositions[q][3], ExplainPositions[q][4]);
     for (int r = 1; r <= 3; ++r) {
         screen.Explanation->SetText(ExplanationTexts[q][r]);
         QTextDocument *document = screen.Explanation->document();

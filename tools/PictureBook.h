@@ -11,20 +11,22 @@
 #include <QString>
 
 class QuestionFrm;
-namespace Forms { class Label; }
+namespace Forms {
+class Label;
+}
 
 struct PictureEntry {
     int slot = 0;
     int question = 0;
-    int picture = 0;           // 1..8
+    int picture = 0; // 1..8
     QString description;
-    QString label;             // "TheQuestion" or "Answer(0)".."Answer(2)"
-    int line = 1;              // stem line 1 or 2
-    int at = 0, length = 0;    // the characters of that line the picture stands over
-    QString word;              // a red word laid over the same word, or empty for a drawing
-    QSize size;                // a drawing's size in pixels
-    QString background;        // a drawing's background colour, if not the label's
-    QJsonArray draw;           // a drawing's shapes
+    QString label;          // "TheQuestion" or "Answer(0)".."Answer(2)"
+    int line = 1;           // stem line 1 or 2
+    int at = 0, length = 0; // the characters of that line the picture stands over
+    QString word;           // a red word laid over the same word, or empty for a drawing
+    QSize size;             // a drawing's size in pixels
+    QString background;     // a drawing's background colour, if not the label's
+    QJsonArray draw;        // a drawing's shapes
 };
 
 // Reads content/pictures.json; stops with a message naming the entry on any fault.

@@ -1,6 +1,6 @@
 // cortexia-gallery: renders, without a display, every screen of the program and every question in
 // the reviewing state (response A recorded) to PNG files, for authors to look at.
-//   welcome.png, introduction.png, question-NN.png (NN = 01..60), results.png,
+//   welcome.png, introduction.png, asking.png, question-NN.png (NN = 01..60), results.png,
 //   evaluation-NN.png (NN = 01..25, for the name "Ann").
 //
 // Usage: cortexia-gallery <output folder> [authoring]
@@ -53,21 +53,29 @@ int main(int argc, char *argv[])
     introductionFrm->Show();
     Snap(QStringLiteral("introduction"));
 
+    introductionFrm->AskQuestions->click();
+    Snap(QStringLiteral("asking"));
+    questionFrm->GoToResults->click();
+
+    // Every question in order, response A recorded, as the review shows it.
     QuestionOrder[0] = 60;
     for (int q = 1; q <= 60; ++q) {
         QuestionOrder[q] = static_cast<Integer>(q);
         YourAnswers[q] = 1;
     }
-    QuestionMode = QStringLiteral("Reviewing");
+    yourBrainFrm->Review->click();
     for (int q = 1; q <= 60; ++q) {
         questionFrm->DisplayQuestion(static_cast<Integer>(q));
         Snap(QStringLiteral("question-%1").arg(q, 2, 10, QLatin1Char('0')));
     }
 
-    YourScores[1] = 9; YourScores[2] = 6; YourScores[3] = 14; YourScores[4] = 11;
-    yourBrainFrm->Show();
+    YourScores[1] = 9;
+    YourScores[2] = 6;
+    YourScores[3] = 14;
+    YourScores[4] = 11;
+    questionFrm->GoToResults->click();
     Snap(QStringLiteral("results"));
-    evaluationFrm->Show();
+    yourBrainFrm->Evaluation->click();
     for (int e = 1; e <= 25; ++e) {
         EvalNumber = static_cast<Integer>(e);
         evaluationFrm->FillInEval(EvalNumber);

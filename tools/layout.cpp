@@ -24,17 +24,29 @@ namespace {
 
 const QSet<int> SideBySide = {6, 11, 18, 27, 32, 40, 47, 51, 54};
 const QSet<int> SpreadApart = {8, 43, 46, 48, 49, 50, 53, 56, 57, 58, 59};
-const int DesignImage[8][4] = {{120, 5160, 975, 1095}, {1200, 5160, 975, 1095}, {2280, 5160, 975, 1095},
-                               {3480, 5160, 975, 1095}, {4680, 5160, 975, 1095}, {5880, 5160, 975, 1095},
-                               {7080, 5160, 975, 1095}, {8280, 5160, 975, 1095}};
+const int DesignImage[8][4]
+    = {{120, 5160, 975, 1095}, {1200, 5160, 975, 1095}, {2280, 5160, 975, 1095}, {3480, 5160, 975, 1095},
+        {4680, 5160, 975, 1095}, {5880, 5160, 975, 1095}, {7080, 5160, 975, 1095}, {8280, 5160, 975, 1095}};
 
 // Stem figures end just below their line, above the capitals of the line after it.
 const int StemFigureHeight = 780;
 
-int Down(double twips, int step = 5) { return static_cast<int>(std::floor(twips / step)) * step; }
-int Up(double twips, int step = 5) { return static_cast<int>(std::ceil(twips / step)) * step; }
-int Near(double twips) { return static_cast<int>(std::lround(twips / 5)) * 5; }
-int Within(int v) { return std::clamp(v, 120, 8850); }
+int Down(double twips, int step = 5)
+{
+    return static_cast<int>(std::floor(twips / step)) * step;
+}
+int Up(double twips, int step = 5)
+{
+    return static_cast<int>(std::ceil(twips / step)) * step;
+}
+int Near(double twips)
+{
+    return static_cast<int>(std::lround(twips / 5)) * 5;
+}
+int Within(int v)
+{
+    return std::clamp(v, 120, 8850);
+}
 
 void Set(Integer *row, int left, int top, int width, int height)
 {
@@ -62,7 +74,8 @@ int ExplanationNeeds(QuestionFrm &screen, int q, int width)
 void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
 {
     for (int p = 1; p <= 8; ++p)
-        Set(ImagePositions[q][p], DesignImage[p - 1][0], DesignImage[p - 1][1], DesignImage[p - 1][2], DesignImage[p - 1][3]);
+        Set(ImagePositions[q][p], DesignImage[p - 1][0], DesignImage[p - 1][1], DesignImage[p - 1][2],
+            DesignImage[p - 1][3]);
 
     const bool side = SideBySide.contains(q);
     int responsePictureHeight = 0;
@@ -74,8 +87,12 @@ void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
     int lefts[3];
     const int stackedLeft = (q <= 5 || (q >= 7 && q <= 10)) ? 880 : 930;
     if (side) {
-        tops[0] = 2840; tops[1] = 2850; tops[2] = 2860;
-        lefts[0] = 1080; lefts[1] = 4030; lefts[2] = 7080;
+        tops[0] = 2840;
+        tops[1] = 2850;
+        tops[2] = 2860;
+        lefts[0] = 1080;
+        lefts[1] = 4030;
+        lefts[2] = 7080;
     } else {
         if (SpreadApart.contains(q)) {
             int step = std::max(960, Up(responsePictureHeight + 300.0));
@@ -94,10 +111,12 @@ void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
         label->SetCaption(AnswerTexts[q][r]);
         label->Place(lefts[r - 1], tops[r - 1], 6545, q == 51 && r == 3 ? 465 : 455);
         const QFontMetricsF metrics(label->Style().font);
-        rights[r - 1] = lefts[r - 1] + Up(metrics.horizontalAdvance(LabelLayout::DisplayText(AnswerTexts[q][r]).trimmed()) * 15 + 60);
+        rights[r - 1] = lefts[r - 1]
+            + Up(metrics.horizontalAdvance(LabelLayout::DisplayText(AnswerTexts[q][r]).trimmed()) * 15 + 60);
         contentRight = std::max(contentRight, rights[r - 1]);
     }
-    screen.TheQuestion->SetCaption(QStringLiteral("\r\n") + QuestionTexts[q][1] + QStringLiteral("\r\n") + QuestionTexts[q][2]);
+    screen.TheQuestion->SetCaption(
+        QStringLiteral("\r\n") + QuestionTexts[q][1] + QStringLiteral("\r\n") + QuestionTexts[q][2]);
     const QFontMetricsF stemMetrics(screen.TheQuestion->Style().font);
 
     for (int p = 1; p <= 8; ++p) {
@@ -174,9 +193,11 @@ void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
         needs = ExplanationNeeds(screen, q, 9300 - left);
     }
     if (needs > 3425)
-        std::fprintf(stderr, "question %d: the explanation needs %d twips at Left %d, more than 3425\n", q, needs, left);
+        std::fprintf(
+            stderr, "question %d: the explanation needs %d twips at Left %d, more than 3425\n", q, needs, left);
     if (contentRight > left)
-        std::fprintf(stderr, "question %d: the responses reach %d, under the explanation box at %d\n", q, contentRight, left);
+        std::fprintf(
+            stderr, "question %d: the responses reach %d, under the explanation box at %d\n", q, contentRight, left);
     Set(ExplainPositions[q], left, 2650, 9300 - left, std::clamp(needs, 2350, 3425));
 }
 
@@ -187,7 +208,7 @@ void KeepTraditionalRows()
     for (int r = 1; r <= 3; ++r) {
         Set(AnswerPositions[1][r], 880, 2640 + 960 * (r - 1), q1[r - 1], 455);
         Set(AnswerPositions[4][r], 880, 2640 + 960 * (r - 1), 3695, 455);
-        Set(AnswerPositions[6][r], (const int[]){1080, 4030, 7080}[r - 1], 2840 + 10 * (r - 1), 1695, 455);
+        Set(AnswerPositions[6][r], (const int[]) {1080, 4030, 7080}[r - 1], 2840 + 10 * (r - 1), 1695, 455);
     }
     Set(ExplainPositions[1], 5850, 2650, 3450, 2450);
     Set(ImagePositions[1][1], 5770, 1060, 1275, 345);
@@ -195,7 +216,7 @@ void KeepTraditionalRows()
     Set(ExplainPositions[4], 5450, 2650, 3850, 2750);
     Set(ExplainPositions[6], 1100, 4150, 7700, 1450);
     for (int p : {3, 5, 7})
-        Set(ImagePositions[6][p], (const int[]){1780, 4730, 7780}[(p - 3) / 2], 2660, 975, 895);
+        Set(ImagePositions[6][p], (const int[]) {1780, 4730, 7780}[(p - 3) / 2], 2660, 975, 895);
 
     const int q8Widths[3] = {3845, 3795, 3745};
     for (int r = 1; r <= 3; ++r)
@@ -235,8 +256,10 @@ int main(int argc, char *argv[])
         }
     std::fprintf(stderr, "%d layout faults\n", faults);
 
-    for (const auto &[name, text] : {std::pair{QStringLiteral("Positions1.bas"), PositionModule::WritePositions1(ImagePositions)},
-                                     std::pair{QStringLiteral("Positions2.bas"), PositionModule::WritePositions2(AnswerPositions, ExplainPositions)}}) {
+    for (const auto &[name, text] :
+        {std::pair {QStringLiteral("Positions1.bas"), PositionModule::WritePositions1(ImagePositions)},
+            std::pair {QStringLiteral("Positions2.bas"),
+                PositionModule::WritePositions2(AnswerPositions, ExplainPositions)}}) {
         const QString error = WriteWholeFile(folder + QLatin1Char('/') + name, text);
         if (!error.isEmpty())
             ToolFail(folder + QLatin1Char('/') + name + QStringLiteral(": ") + error);

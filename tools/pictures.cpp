@@ -48,7 +48,9 @@ QImage QuestionPicture(QuestionFrm &screen, const PictureEntry &e)
     // The box's pixels exactly as the picture box will take them.
     const int x = Geometry::TwipsToPixels(box[1]), y = Geometry::TwipsToPixels(box[2]);
     const QSize size(Geometry::TwipsToPixels(box[1] + box[3]) - x, Geometry::TwipsToPixels(box[2] + box[4]) - y);
-    const QColor background = !e.background.isEmpty() ? QColor(e.background) : e.picture <= 2 ? QColor(Qt::white) : Forms::ScreenColor;
+    const QColor background = !e.background.isEmpty() ? QColor(e.background)
+        : e.picture <= 2                              ? QColor(Qt::white)
+                                                      : Forms::ScreenColor;
     QImage image(size, QImage::Format_RGB32);
     image.fill(background);
     if (!e.word.isEmpty()) {
@@ -57,12 +59,14 @@ QImage QuestionPicture(QuestionFrm &screen, const PictureEntry &e)
         QPainter painter(&image);
         painter.translate(label->geometry().topLeft() - QPoint(x, y));
         LabelLayout::PaintRange(painter, label->TextRect(), LabelLayout::DisplayText(label->Caption()), label->Style(),
-                                DisplayOffset(e), e.length, Forms::Red);
+            DisplayOffset(e), e.length, Forms::Red);
         return image;
     }
     // A drawing larger than its box is drawn smaller, keeping its proportions; it is centred in the box.
-    const double scale = std::min({1.0, double(size.width()) / e.size.width(), double(size.height()) / e.size.height()});
-    const QPointF origin((size.width() / scale - e.size.width()) / 2.0, (size.height() / scale - e.size.height()) / 2.0);
+    const double scale
+        = std::min({1.0, double(size.width()) / e.size.width(), double(size.height()) / e.size.height()});
+    const QPointF origin(
+        (size.width() / scale - e.size.width()) / 2.0, (size.height() / scale - e.size.height()) / 2.0);
     const QString error = Draw(image, e.draw, QPointF(std::round(origin.x()), std::round(origin.y())), scale);
     if (!error.isEmpty())
         ToolFail(QStringLiteral("pictures.json: picture \"%1\": %2").arg(e.slot, 3, 10, QLatin1Char('0')).arg(error));
@@ -93,7 +97,8 @@ int main(int argc, char *argv[])
     ReadTextTables(folder + QStringLiteral("/texts.json"));
     QString error = PositionModule::ReadPositions1(ReadFile(QStringLiteral("Positions1.bas")), ImagePositions);
     if (error.isEmpty())
-        error = PositionModule::ReadPositions2(ReadFile(QStringLiteral("Positions2.bas")), AnswerPositions, ExplainPositions);
+        error = PositionModule::ReadPositions2(
+            ReadFile(QStringLiteral("Positions2.bas")), AnswerPositions, ExplainPositions);
     if (!error.isEmpty())
         ToolFail(QStringLiteral("position modules: ") + error);
     const QMap<int, PictureEntry> book = ReadPictureBook(folder + QStringLiteral("/pictures.json"));
@@ -105,13 +110,20 @@ int main(int argc, char *argv[])
         if (!book.contains(old.left(3).toInt()))
             pictures.remove(old);
     for (const PictureEntry &e : book)
-        Write(QStringLiteral("pictures/%1.bmp").arg(e.slot, 3, 10, QLatin1Char('0')), Bitmap24(QuestionPicture(screen, e)));
+        Write(QStringLiteral("pictures/%1.bmp").arg(e.slot, 3, 10, QLatin1Char('0')),
+            Bitmap24(QuestionPicture(screen, e)));
 
-    const QJsonObject screens = QJsonDocument::fromJson(ReadFile(QStringLiteral("pictures.json"))).object().value(QLatin1String("screens")).toObject();
-    Write(QStringLiteral("brain.bmp"), Bitmap24(ScreenPicture(screens.value(QLatin1String("brain")).toObject(), QStringLiteral("brain"))));
-    Write(QStringLiteral("reddot.bmp"), Bitmap24(ScreenPicture(screens.value(QLatin1String("reddot")).toObject(), QStringLiteral("reddot"))));
+    const QJsonObject screens = QJsonDocument::fromJson(ReadFile(QStringLiteral("pictures.json")))
+                                    .object()
+                                    .value(QLatin1String("screens"))
+                                    .toObject();
+    Write(QStringLiteral("brain.bmp"),
+        Bitmap24(ScreenPicture(screens.value(QLatin1String("brain")).toObject(), QStringLiteral("brain"))));
+    Write(QStringLiteral("reddot.bmp"),
+        Bitmap24(ScreenPicture(screens.value(QLatin1String("reddot")).toObject(), QStringLiteral("reddot"))));
     const QJsonObject icon = screens.value(QLatin1String("icon")).toObject();
-    const QImage large = ScreenPicture(icon, QStringLiteral("icon")), small = ScreenPicture(icon, QStringLiteral("icon"), 0.5);
+    const QImage large = ScreenPicture(icon, QStringLiteral("icon")),
+                 small = ScreenPicture(icon, QStringLiteral("icon"), 0.5);
     Write(QStringLiteral("cortexia.ico"), Icon16Colours({large, small}));
     QByteArray png;
     QBuffer buffer(&png);

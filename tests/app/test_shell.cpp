@@ -33,13 +33,14 @@ private slots:
     void startsOnWelcomeAtTheTopLeft()
     {
         QCOMPARE(Host()->Active(), welcomeFrm);
-        QCOMPARE(Shown(), QStringList{QStringLiteral("WelcomeFrm")});
+        QCOMPARE(Shown(), QStringList {QStringLiteral("WelcomeFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Welcome"));
         QCOMPARE(Host()->size(), QSize(659, 506));
         QCOMPARE(Host()->pos(), QPoint(0, 0));
         QCOMPARE(ProgramMode, Integer(2));
         QCOMPARE(QList<Integer>({PosLeft, PosTop, PosWidth, PosHeight}), QList<Integer>({1, 2, 3, 4}));
-        for (Forms::Screen *s : std::initializer_list<Forms::Screen *>{welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
+        for (Forms::Screen *s : std::initializer_list<Forms::Screen *> {
+                 welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
             QCOMPARE(s->Left(), 0.0);
             QCOMPARE(s->Width(), 10125.0);
             QCOMPARE(s->Height(), 8175.0);
@@ -55,30 +56,30 @@ private slots:
     {
         Type(QStringLiteral("Ann"));
         Key(Qt::Key_Return);
-        QCOMPARE(Shown(), QStringList{QStringLiteral("IntroductionFrm")});
+        QCOMPARE(Shown(), QStringList {QStringLiteral("IntroductionFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Introduction"));
 
         Key(Qt::Key_Return); // Begin Questions has the focus
-        QCOMPARE(Shown(), QStringList{QStringLiteral("QuestionFrm")});
+        QCOMPARE(Shown(), QStringList {QStringLiteral("QuestionFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Questions"));
 
         Click(questionFrm->GoToResults);
-        QCOMPARE(Shown(), QStringList{QStringLiteral("YourBrainFrm")});
+        QCOMPARE(Shown(), QStringList {QStringLiteral("YourBrainFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Results"));
 
         Click(yourBrainFrm->Evaluation);
-        QCOMPARE(Shown(), QStringList{QStringLiteral("EvaluationFrm")});
+        QCOMPARE(Shown(), QStringList {QStringLiteral("EvaluationFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Personal Evaluation"));
 
         Click(evaluationFrm->ReturnBut);
-        QCOMPARE(Shown(), QStringList{QStringLiteral("YourBrainFrm")});
+        QCOMPARE(Shown(), QStringList {QStringLiteral("YourBrainFrm")});
 
         Click(yourBrainFrm->Review);
-        QCOMPARE(Shown(), QStringList{QStringLiteral("QuestionFrm")});
+        QCOMPARE(Shown(), QStringList {QStringLiteral("QuestionFrm")});
 
         Click(questionFrm->GoToResults);
         Click(yourBrainFrm->StartAgain);
-        QCOMPARE(Shown(), QStringList{QStringLiteral("WelcomeFrm")});
+        QCOMPARE(Shown(), QStringList {QStringLiteral("WelcomeFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Welcome"));
     }
 
@@ -88,7 +89,8 @@ private slots:
         Host()->resize(700, 560);
         QTRY_COMPARE(welcomeFrm->Width(), 700.0 * 15 + 240);
         const double width = 700 * 15 + 240, height = 560 * 15 + 585;
-        for (Forms::Screen *s : std::initializer_list<Forms::Screen *>{welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
+        for (Forms::Screen *s : std::initializer_list<Forms::Screen *> {
+                 welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
             QCOMPARE(s->Width(), width);
             QCOMPARE(s->Height(), height);
         }
@@ -139,7 +141,8 @@ private slots:
         Type(QStringLiteral("Ann"));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), introductionFrm);
-        for (Forms::Screen *s : std::initializer_list<Forms::Screen *>{welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
+        for (Forms::Screen *s : std::initializer_list<Forms::Screen *> {
+                 welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
             QCOMPARE(s->Left(), 1350.0);
             QCOMPARE(s->Top(), 900.0);
         }

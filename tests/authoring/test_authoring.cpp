@@ -41,10 +41,7 @@ private slots:
         Start(0, top);
     }
 
-    void init()
-    {
-        messages.clear();
-    }
+    void init() { messages.clear(); }
 
     void emptyNameIsAcceptedAndAllSixtyComeInOrder()
     {
@@ -98,13 +95,16 @@ private slots:
     // Each key changes one coordinate of the selected item by 25 twips, on screen and in its table.
     void nudgeKeys_data()
     {
-        QTest::addColumn<int>("item");   // 0 response label, 1 explanation box, 2 picture box
+        QTest::addColumn<int>("item"); // 0 response label, 1 explanation box, 2 picture box
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("coordinate");
         QTest::addColumn<int>("delta");
-        const struct { Qt::Key key; int coordinate, delta; const char *name; } keys[] = {
-            {Qt::Key_U, 4, -25, "U"}, {Qt::Key_D, 4, 25, "D"}, {Qt::Key_L, 3, -25, "L"}, {Qt::Key_R, 3, 25, "R"},
-            {Qt::Key_Comma, 1, -25, "comma"}, {Qt::Key_Period, 1, 25, "full stop"},
+        const struct {
+            Qt::Key key;
+            int coordinate, delta;
+            const char *name;
+        } keys[] = {{Qt::Key_U, 4, -25, "U"}, {Qt::Key_D, 4, 25, "D"}, {Qt::Key_L, 3, -25, "L"},
+            {Qt::Key_R, 3, 25, "R"}, {Qt::Key_Comma, 1, -25, "comma"}, {Qt::Key_Period, 1, 25, "full stop"},
             {Qt::Key_PageUp, 2, -25, "Page Up"}, {Qt::Key_PageDown, 2, 25, "Page Down"}};
         const char *items[] = {"response", "explanation", "picture"};
         for (int item = 0; item < 3; ++item)
@@ -143,12 +143,18 @@ private slots:
             QCOMPARE(values[c], double(row[c]));
         }
         if (item == 1) {
-            QCOMPARE(questionFrm->Summary->Top(), questionFrm->Explanation->Top() + questionFrm->Explanation->Height() - 400);
+            QCOMPARE(questionFrm->Summary->Top(),
+                questionFrm->Explanation->Top() + questionFrm->Explanation->Height() - 400);
             QCOMPARE(questionFrm->Summary->Width(), questionFrm->Explanation->Width() - 100);
         }
-        Key(Qt::Key(key == Qt::Key_U ? Qt::Key_D : key == Qt::Key_D ? Qt::Key_U : key == Qt::Key_L ? Qt::Key_R
-                    : key == Qt::Key_R ? Qt::Key_L : key == Qt::Key_Comma ? Qt::Key_Period : key == Qt::Key_Period ? Qt::Key_Comma
-                    : key == Qt::Key_PageUp ? Qt::Key_PageDown : Qt::Key_PageUp));
+        Key(Qt::Key(key == Qt::Key_U    ? Qt::Key_D
+                : key == Qt::Key_D      ? Qt::Key_U
+                : key == Qt::Key_L      ? Qt::Key_R
+                : key == Qt::Key_R      ? Qt::Key_L
+                : key == Qt::Key_Comma  ? Qt::Key_Period
+                : key == Qt::Key_Period ? Qt::Key_Comma
+                : key == Qt::Key_PageUp ? Qt::Key_PageDown
+                                        : Qt::Key_PageUp));
         QCOMPARE(row[coordinate], before[coordinate]);
     }
 

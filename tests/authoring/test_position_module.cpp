@@ -12,9 +12,9 @@ using namespace PositionModule;
 namespace {
 
 struct Tables {
-    ImageTable images{};
-    AnswerTable answers{};
-    ExplainTable explains{};
+    ImageTable images {};
+    AnswerTable answers {};
+    ExplainTable explains {};
 };
 
 // Every entry tells where it stands: ImagePositions(q, p, c) = q*100 + p*10 + c, and so on.
@@ -185,8 +185,8 @@ void TestPositionModule::lineForms_data()
     QTest::newRow("2: last explanation of question 1") << 2 << 20 << QByteArray("  ExplainPositions(1, 4) = 0");
     QTest::newRow("2: empty after question 1") << 2 << 21 << QByteArray();
     QTest::newRow("2: smallest") << 2 << AnswerLine(2, 1, 1) << QByteArray("  AnswerPositions(2,  1, 1) =-32768");
-    QTest::newRow("2: two-digit question") << 2 << AnswerLine(12, 3, 4)
-                                           << QByteArray("  AnswerPositions(12,  3, 4) = 455");
+    QTest::newRow("2: two-digit question")
+        << 2 << AnswerLine(12, 3, 4) << QByteArray("  AnswerPositions(12,  3, 4) = 455");
     QTest::newRow("2: last explanation") << 2 << ExplainLine(60, 4) << QByteArray("  ExplainPositions(60, 4) = 2475");
     QTest::newRow("2: empty after question 60") << 2 << 1083 << QByteArray();
     QTest::newRow("2: end") << 2 << 1084 << QByteArray("End Sub");

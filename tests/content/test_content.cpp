@@ -25,7 +25,8 @@ const QSet<int> LeftRightOnly = {1, 6, 7, 9, 11, 12, 18, 19, 25, 27, 28, 32, 38,
 QList<int> PicturesOf(int q)
 {
     static const QMap<QList<int>, QList<int>> table = {
-        {{1, 2}, {1, 2, 3, 5, 9, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 26, 29, 33, 34, 36, 37, 39, 41, 42, 44, 45, 55}},
+        {{1, 2},
+            {1, 2, 3, 5, 9, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 26, 29, 33, 34, 36, 37, 39, 41, 42, 44, 45, 55}},
         {{3, 5, 7}, {6, 11, 18, 27, 32, 59}},
         {{1, 3, 5, 7}, {43, 47, 48, 49, 51, 54}},
         {{1, 2, 3, 4, 5, 6, 7, 8}, {8, 56, 57, 58}},
@@ -55,9 +56,9 @@ quint32 Le(const QByteArray &b, int at, int bytes)
 
 QString Classification(const QString &code)
 {
-    static const QMap<QString, QString> names = {{"1010", "Visual, Left"}, {"1001", "Visual, Right"}, {"0110", "Auditory, Left"},
-                                                 {"0101", "Auditory, Right"}, {"0010", "Left"}, {"0001", "Right"},
-                                                 {"0011", "Left/Right balanced"}};
+    static const QMap<QString, QString> names
+        = {{"1010", "Visual, Left"}, {"1001", "Visual, Right"}, {"0110", "Auditory, Left"}, {"0101", "Auditory, Right"},
+            {"0010", "Left"}, {"0001", "Right"}, {"0011", "Left/Right balanced"}};
     return names.value(code);
 }
 
@@ -86,7 +87,8 @@ private slots:
         QCOMPARE(LabelTexts[4].left(9), QStringLiteral("Question "));
         QCOMPARE(LabelTexts[13], QStringLiteral("        Left [----------|----------|----------|----------] Right"));
         QCOMPARE(LabelTexts[15].size(), 524);
-        QVERIFY(LabelTexts[15].startsWith(QStringLiteral("Each side of our brain has prescribed functions or specialties.")));
+        QVERIFY(LabelTexts[15].startsWith(
+            QStringLiteral("Each side of our brain has prescribed functions or specialties.")));
         QCOMPARE(LabelLayout::DisplayText(LabelTexts[1]).count(QLatin1Char('&')), 1);
     }
 
@@ -110,7 +112,8 @@ private slots:
                 QCOMPARE(lettersOnly, letterOnly.contains(q) || (q == 10 && r == 3));
                 QVERIFY2(ExplanationTexts[q][r].size() >= 82 && ExplanationTexts[q][r].size() <= 392, qPrintable(at));
                 QCOMPARE(SummaryTexts[q][r], letter + QStringLiteral(":  ") + Classification(AnswerCodes[q][r]));
-                for (const QString *text : std::initializer_list<const QString *>{&caption, &ExplanationTexts[q][r], &QuestionTexts[q][1]})
+                for (const QString *text :
+                    std::initializer_list<const QString *> {&caption, &ExplanationTexts[q][r], &QuestionTexts[q][1]})
                     QVERIFY2(!text->contains(QLatin1Char('\n')) && !text->contains(QLatin1Char('\r')), qPrintable(at));
             }
         }
@@ -126,17 +129,19 @@ private slots:
                 ++counts[AnswerCodes[q][r]];
             }
             if (LeftRightOnly.contains(q))
-                QCOMPARE(codes, (QSet<QString>{"0011", "0010", "0001"}));
+                QCOMPARE(codes, (QSet<QString> {"0011", "0010", "0001"}));
             else
                 QVERIFY(codes.size() == 3 || q == 42);
         }
-        QCOMPARE(counts, (QMap<QString, int>{{"1010", 35}, {"1001", 34}, {"0110", 35}, {"0101", 28}, {"0010", 16}, {"0001", 16}, {"0011", 16}}));
+        QCOMPARE(counts,
+            (QMap<QString, int> {
+                {"1010", 35}, {"1001", 34}, {"0110", 35}, {"0101", 28}, {"0010", 16}, {"0001", 16}, {"0011", 16}}));
     }
 
     void evaluationShapes()
     {
         const QSet<int> noSixth = {1, 4, 8, 11, 16, 18};
-        const QSet<int> noSeventh = noSixth + QSet<int>{3, 7, 12, 14, 17, 20, 21, 22, 24};
+        const QSet<int> noSeventh = noSixth + QSet<int> {3, 7, 12, 14, 17, 20, 21, 22, 24};
         int present = 0;
         for (int e = 1; e <= 25; ++e) {
             QVERIFY(EvaluationTexts[e][1].startsWith(QLatin1Char(',')));
@@ -189,9 +194,12 @@ private slots:
             QVERIFY2(w >= 14 && w <= 328 && h >= 17 && h <= 182, qPrintable(at));
             QCOMPARE(b.size(), 54 + ((w * 3 + 3) & ~3) * h);
             const int q = slot % 60 + 1, p = slot / 60 + 1;
-            QVERIFY2(std::abs(ImagePositions[q][p][3] / 15.0 - w) <= 5 && std::abs(ImagePositions[q][p][4] / 15.0 - h) <= 5, qPrintable(at));
+            QVERIFY2(
+                std::abs(ImagePositions[q][p][3] / 15.0 - w) <= 5 && std::abs(ImagePositions[q][p][4] / 15.0 - h) <= 5,
+                qPrintable(at));
         }
-        for (const auto &[name, w, h, size] : {std::tuple{"brain", 204, 219, 134082}, std::tuple{"reddot", 12, 11, 450}}) {
+        for (const auto &[name, w, h, size] :
+            {std::tuple {"brain", 204, 219, 134082}, std::tuple {"reddot", 12, 11, 450}}) {
             QFile file(QStringLiteral(":/content/%1.bmp").arg(QLatin1String(name)));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray b = file.readAll();
@@ -217,12 +225,14 @@ private slots:
                 all << ExplainPositions[q][c];
             }
             for (Integer v : all)
-                QVERIFY2(v % 5 == 0 && v >= 120 && v <= 8850, qPrintable(QStringLiteral("question %1: %2").arg(q).arg(v)));
+                QVERIFY2(
+                    v % 5 == 0 && v >= 120 && v <= 8850, qPrintable(QStringLiteral("question %1: %2").arg(q).arg(v)));
             for (int p = 1; p <= 8; ++p)
                 if (!PicturesOf(q).contains(p)) {
                     const int left[8] = {120, 1200, 2280, 3480, 4680, 5880, 7080, 8280};
-                    QCOMPARE(QList<Integer>({ImagePositions[q][p][1], ImagePositions[q][p][2], ImagePositions[q][p][3], ImagePositions[q][p][4]}),
-                             QList<Integer>({Integer(left[p - 1]), 5160, 975, 1095}));
+                    QCOMPARE(QList<Integer>({ImagePositions[q][p][1], ImagePositions[q][p][2], ImagePositions[q][p][3],
+                                 ImagePositions[q][p][4]}),
+                        QList<Integer>({Integer(left[p - 1]), 5160, 975, 1095}));
                 } else if (p <= 2) {
                     QVERIFY(ImagePositions[q][p][2] >= 660 && ImagePositions[q][p][2] <= 1485);
                 } else {
@@ -243,22 +253,22 @@ private slots:
     {
         QTest::addColumn<QList<Integer>>("actual");
         QTest::addColumn<QList<Integer>>("expected");
-        const auto row = [](const Integer *r) { return QList<Integer>{r[1], r[2], r[3], r[4]}; };
-        QTest::newRow("1 A") << row(AnswerPositions[1][1]) << QList<Integer>{880, 2640, 4945, 455};
-        QTest::newRow("1 C") << row(AnswerPositions[1][3]) << QList<Integer>{880, 4560, 6095, 455};
-        QTest::newRow("1 explanation") << row(ExplainPositions[1]) << QList<Integer>{5850, 2650, 3450, 2450};
-        QTest::newRow("1 picture 1") << row(ImagePositions[1][1]) << QList<Integer>{5770, 1060, 1275, 345};
-        QTest::newRow("1 picture 2") << row(ImagePositions[1][2]) << QList<Integer>{7750, 1060, 1025, 345};
-        QTest::newRow("4 B") << row(AnswerPositions[4][2]) << QList<Integer>{880, 3600, 3695, 455};
-        QTest::newRow("4 explanation") << row(ExplainPositions[4]) << QList<Integer>{5450, 2650, 3850, 2750};
-        QTest::newRow("6 C") << row(AnswerPositions[6][3]) << QList<Integer>{7080, 2860, 1695, 455};
-        QTest::newRow("6 explanation") << row(ExplainPositions[6]) << QList<Integer>{1100, 4150, 7700, 1450};
-        QTest::newRow("6 picture 5") << row(ImagePositions[6][5]) << QList<Integer>{4730, 2660, 975, 895};
-        QTest::newRow("8 B") << row(AnswerPositions[8][2]) << QList<Integer>{880, 4100, 3795, 455};
-        QTest::newRow("8 explanation") << row(ExplainPositions[8]) << QList<Integer>{5350, 2650, 3950, 2450};
-        QTest::newRow("8 picture 2") << row(ImagePositions[8][2]) << QList<Integer>{3950, 810, 1075, 1045};
-        QTest::newRow("8 picture 6") << row(ImagePositions[8][6]) << QList<Integer>{3880, 3660, 1075, 1595};
-        QTest::newRow("8 picture 8") << row(ImagePositions[8][8]) << QList<Integer>{3880, 5360, 1075, 745};
+        const auto row = [](const Integer *r) { return QList<Integer> {r[1], r[2], r[3], r[4]}; };
+        QTest::newRow("1 A") << row(AnswerPositions[1][1]) << QList<Integer> {880, 2640, 4945, 455};
+        QTest::newRow("1 C") << row(AnswerPositions[1][3]) << QList<Integer> {880, 4560, 6095, 455};
+        QTest::newRow("1 explanation") << row(ExplainPositions[1]) << QList<Integer> {5850, 2650, 3450, 2450};
+        QTest::newRow("1 picture 1") << row(ImagePositions[1][1]) << QList<Integer> {5770, 1060, 1275, 345};
+        QTest::newRow("1 picture 2") << row(ImagePositions[1][2]) << QList<Integer> {7750, 1060, 1025, 345};
+        QTest::newRow("4 B") << row(AnswerPositions[4][2]) << QList<Integer> {880, 3600, 3695, 455};
+        QTest::newRow("4 explanation") << row(ExplainPositions[4]) << QList<Integer> {5450, 2650, 3850, 2750};
+        QTest::newRow("6 C") << row(AnswerPositions[6][3]) << QList<Integer> {7080, 2860, 1695, 455};
+        QTest::newRow("6 explanation") << row(ExplainPositions[6]) << QList<Integer> {1100, 4150, 7700, 1450};
+        QTest::newRow("6 picture 5") << row(ImagePositions[6][5]) << QList<Integer> {4730, 2660, 975, 895};
+        QTest::newRow("8 B") << row(AnswerPositions[8][2]) << QList<Integer> {880, 4100, 3795, 455};
+        QTest::newRow("8 explanation") << row(ExplainPositions[8]) << QList<Integer> {5350, 2650, 3950, 2450};
+        QTest::newRow("8 picture 2") << row(ImagePositions[8][2]) << QList<Integer> {3950, 810, 1075, 1045};
+        QTest::newRow("8 picture 6") << row(ImagePositions[8][6]) << QList<Integer> {3880, 3660, 1075, 1595};
+        QTest::newRow("8 picture 8") << row(ImagePositions[8][8]) << QList<Integer> {3880, 5360, 1075, 745};
     }
 
     void tellingRows()
@@ -287,7 +297,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("not JSON") << QByteArray("{") << "offset";
         QTest::newRow("short captions") << QByteArray(R"({"formCaptions": ["a"]})") << "formCaptions";
-        QTest::newRow("no questions") << QByteArray(R"({"formCaptions": ["","","","","","","","","",""], "buttonCaptions": ["","","","","","","","","",""], "labelTexts": ["","","","","","","","","","","","","","","","","","","",""]})") << "questions";
+        QTest::newRow("no questions") << QByteArray(
+            R"({"formCaptions": ["","","","","","","","","",""], "buttonCaptions": ["","","","","","","","","",""], "labelTexts": ["","","","","","","","","","","","","","","","","","","",""]})")
+                                      << "questions";
     }
 
     void damagedTextsAreNamed()

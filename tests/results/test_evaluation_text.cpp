@@ -26,11 +26,11 @@ QString Run(char c, int length)
 // 78 characters with a single blank at position 39.
 const QString Full = Run('x', 38) + QLatin1Char(' ') + Run('y', 39);
 
-const QString WorkedParagraph1 = QStringLiteral(
-    "Ann, you tend to plan every step of a task before you begin, and you keep careful lists of what "
-    "remains to be done each day.");
-const QString WorkedLine1 =
-    QStringLiteral("Ann, you tend to plan every step of a task before you begin, and you keep careful");
+const QString WorkedParagraph1
+    = QStringLiteral("Ann, you tend to plan every step of a task before you begin, and you keep careful lists of what "
+                     "remains to be done each day.");
+const QString WorkedLine1
+    = QStringLiteral("Ann, you tend to plan every step of a task before you begin, and you keep careful");
 const QString WorkedLine2 = QStringLiteral("lists of what remains to be done each day.");
 const QString WorkedParagraph2 = QStringLiteral("Short second paragraph.");
 
@@ -62,24 +62,24 @@ void TestEvaluationText::build_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("name box text: a blank, then the name")
-        << " Ann" << QStringList{"", ", you plan."} << "\r\nAnn, you plan.\r\n\r\n";
+        << " Ann" << QStringList {"", ", you plan."} << "\r\nAnn, you plan.\r\n\r\n";
     QTest::newRow("blanks around the name")
-        << "   Ann  " << QStringList{"", ", you plan."} << "\r\nAnn, you plan.\r\n\r\n";
+        << "   Ann  " << QStringList {"", ", you plan."} << "\r\nAnn, you plan.\r\n\r\n";
     QTest::newRow("inner blank of two given names stays")
-        << " Mary Jane " << QStringList{"", ", you plan."} << "\r\nMary Jane, you plan.\r\n\r\n";
+        << " Mary Jane " << QStringList {"", ", you plan."} << "\r\nMary Jane, you plan.\r\n\r\n";
     QTest::newRow("empty paragraphs leave no trace")
-        << "Ann" << QStringList{"", ", one.", "", "Three.", "", "Five.", "", ""}
+        << "Ann" << QStringList {"", ", one.", "", "Three.", "", "Five.", "", ""}
         << "\r\nAnn, one.\r\n\r\nThree.\r\n\r\nFive.\r\n\r\n";
     QTest::newRow("all seven paragraphs")
-        << "Ann" << QStringList{"", ", 1.", "2.", "3.", "4.", "5.", "6.", "7."}
+        << "Ann" << QStringList {"", ", 1.", "2.", "3.", "4.", "5.", "6.", "7."}
         << "\r\nAnn, 1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.\r\n\r\n6.\r\n\r\n7.\r\n\r\n";
     QTest::newRow("five paragraphs, six and seven unassigned")
-        << "Ann" << QStringList{"", ", 1.", "2.", "3.", "4.", "5."}
+        << "Ann" << QStringList {"", ", 1.", "2.", "3.", "4.", "5."}
         << "\r\nAnn, 1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.\r\n\r\n";
     QTest::newRow("entry 0 is not shown")
-        << "Ann" << QStringList{"not a paragraph", ", you plan."} << "\r\nAnn, you plan.\r\n\r\n";
+        << "Ann" << QStringList {"not a paragraph", ", you plan."} << "\r\nAnn, you plan.\r\n\r\n";
     QTest::newRow("paragraph 1 always carries the name")
-        << "Ann" << QStringList{"", "", "Two."} << "\r\nAnn\r\n\r\nTwo.\r\n\r\n";
+        << "Ann" << QStringList {"", "", "Two."} << "\r\nAnn\r\n\r\nTwo.\r\n\r\n";
 }
 
 void TestEvaluationText::build()
@@ -100,46 +100,41 @@ void TestEvaluationText::wrap_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("worked example") << Box({WorkedParagraph1, WorkedParagraph2})
-                                    << QStringList{WorkedLine1, WorkedLine2, "", WorkedParagraph2, ""};
-    QTest::newRow("short paragraph") << Box({"Short."}) << QStringList{"Short.", ""};
-    QTest::newRow("exactly 78 characters") << Box({Full}) << QStringList{Full, ""};
-    QTest::newRow("79th character is a blank") << Box({Full + " tail"}) << QStringList{Full, "tail", ""};
-    QTest::newRow("first blank past 78 at 80")
-        << Box({Full + "z tail"}) << QStringList{Full + "z", "tail", ""};
-    QTest::newRow("cut on the first of two blanks")
-        << Box({Full + "  tail"}) << QStringList{Full, " tail", ""};
-    QTest::newRow("three lines") << Box({Full + " " + Full + " end"}) << QStringList{Full, Full, "end", ""};
-    QTest::newRow("trailing blank where a cut falls")
-        << Box({Full + "zz "}) << QStringList{Full + "zz", "", ""};
+                                    << QStringList {WorkedLine1, WorkedLine2, "", WorkedParagraph2, ""};
+    QTest::newRow("short paragraph") << Box({"Short."}) << QStringList {"Short.", ""};
+    QTest::newRow("exactly 78 characters") << Box({Full}) << QStringList {Full, ""};
+    QTest::newRow("79th character is a blank") << Box({Full + " tail"}) << QStringList {Full, "tail", ""};
+    QTest::newRow("first blank past 78 at 80") << Box({Full + "z tail"}) << QStringList {Full + "z", "tail", ""};
+    QTest::newRow("cut on the first of two blanks") << Box({Full + "  tail"}) << QStringList {Full, " tail", ""};
+    QTest::newRow("three lines") << Box({Full + " " + Full + " end"}) << QStringList {Full, Full, "end", ""};
+    QTest::newRow("trailing blank where a cut falls") << Box({Full + "zz "}) << QStringList {Full + "zz", "", ""};
     QTest::newRow("trailing blank where a cut falls, then more")
-        << Box({Full + "zz ", "Next."}) << QStringList{Full + "zz", "", "", "Next.", ""};
-    QTest::newRow("trailing blank, no cut on it") << Box({"Ends with a blank "}) << QStringList{"Ends with a blank ", ""};
-    QTest::newRow("trailing blank after a cut elsewhere")
-        << Box({Full + " tail "}) << QStringList{Full, "tail ", ""};
-    QTest::newRow("word of 100 characters alone") << Box({Run('w', 100)}) << QStringList{Run('w', 100), ""};
+        << Box({Full + "zz ", "Next."}) << QStringList {Full + "zz", "", "", "Next.", ""};
+    QTest::newRow("trailing blank, no cut on it")
+        << Box({"Ends with a blank "}) << QStringList {"Ends with a blank ", ""};
+    QTest::newRow("trailing blank after a cut elsewhere") << Box({Full + " tail "}) << QStringList {Full, "tail ", ""};
+    QTest::newRow("word of 100 characters alone") << Box({Run('w', 100)}) << QStringList {Run('w', 100), ""};
     QTest::newRow("word of 100 characters first")
-        << Box({Run('w', 100) + " tail"}) << QStringList{Run('w', 100), "tail", ""};
+        << Box({Run('w', 100) + " tail"}) << QStringList {Run('w', 100), "tail", ""};
     QTest::newRow("word of 100 characters after a short one")
-        << Box({"A " + Run('w', 100) + " tail"}) << QStringList{"A " + Run('w', 100), "tail", ""};
-    QTest::newRow("blanks only")
-        << Box({Run(' ', 100)}) << QStringList{Run(' ', 78), Run(' ', 21), ""};
+        << Box({"A " + Run('w', 100) + " tail"}) << QStringList {"A " + Run('w', 100), "tail", ""};
+    QTest::newRow("blanks only") << Box({Run(' ', 100)}) << QStringList {Run(' ', 78), Run(' ', 21), ""};
 
     // Text of another shape than the box ever holds: nothing hangs, nothing breaks.
-    QTest::newRow("empty") << QString() << QStringList{};
-    QTest::newRow("one character") << "x" << QStringList{};
-    QTest::newRow("line end only") << CrLf << QStringList{};
-    QTest::newRow("two line ends") << CrLf + CrLf << QStringList{};
-    QTest::newRow("no line end at all") << "Ann, a text without any line end." << QStringList{};
-    QTest::newRow("empty first paragraph ends the text") << Box({"", "Later."}) << QStringList{};
-    QTest::newRow("single line end after the paragraph")
-        << "\r\nOnly paragraph.\r\n" << QStringList{"Only paragraph.", ""};
+    QTest::newRow("empty") << QString() << QStringList {};
+    QTest::newRow("one character") << "x" << QStringList {};
+    QTest::newRow("line end only") << CrLf << QStringList {};
+    QTest::newRow("two line ends") << CrLf + CrLf << QStringList {};
+    QTest::newRow("no line end at all") << "Ann, a text without any line end." << QStringList {};
+    QTest::newRow("empty first paragraph ends the text") << Box({"", "Later."}) << QStringList {};
+    QTest::newRow("single line end after the paragraph") << "\r\nOnly paragraph.\r\n"
+                                                         << QStringList {"Only paragraph.", ""};
     QTest::newRow("text after the last line end is left out")
-        << "\r\nFirst.\r\n\r\nDangling" << QStringList{"First.", ""};
-    QTest::newRow("no leading line end: its first two characters go")
-        << "Ann, hello.\r\n\r\nSecond.\r\n\r\n" << QStringList{"n, hello.", "", "Second.", ""};
-    QTest::newRow("bare line feeds") << "\nAnn\n\nMore\n\n" << QStringList{};
-    QTest::newRow("stray carriage return in a paragraph")
-        << "\r\nHalf\rway\r\n\r\n" << QStringList{"Half\rway", ""};
+        << "\r\nFirst.\r\n\r\nDangling" << QStringList {"First.", ""};
+    QTest::newRow("no leading line end: its first two characters go") << "Ann, hello.\r\n\r\nSecond.\r\n\r\n"
+                                                                      << QStringList {"n, hello.", "", "Second.", ""};
+    QTest::newRow("bare line feeds") << "\nAnn\n\nMore\n\n" << QStringList {};
+    QTest::newRow("stray carriage return in a paragraph") << "\r\nHalf\rway\r\n\r\n" << QStringList {"Half\rway", ""};
 }
 
 void TestEvaluationText::wrap()
@@ -205,9 +200,9 @@ void TestEvaluationText::join_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no lines") << QStringList{} << QString();
-    QTest::newRow("one empty line") << QStringList{""} << "\r\n";
-    QTest::newRow("every line, empty ones too") << QStringList{"a", "", "b", ""} << "a\r\n\r\nb\r\n\r\n";
+    QTest::newRow("no lines") << QStringList {} << QString();
+    QTest::newRow("one empty line") << QStringList {""} << "\r\n";
+    QTest::newRow("every line, empty ones too") << QStringList {"a", "", "b", ""} << "a\r\n\r\nb\r\n\r\n";
 }
 
 void TestEvaluationText::join()
@@ -220,10 +215,10 @@ void TestEvaluationText::join()
 void TestEvaluationText::workedExampleFile()
 {
     // From the name box to the file's bytes.
-    const Paragraphs paragraphs{QString(), WorkedParagraph1.mid(3), WorkedParagraph2};
+    const Paragraphs paragraphs {QString(), WorkedParagraph1.mid(3), WorkedParagraph2};
     const QString box = EvaluationText::Build(QStringLiteral(" Ann"), paragraphs);
     QCOMPARE(EvaluationText::Join(EvaluationText::Wrap(box)),
-             WorkedLine1 + CrLf + WorkedLine2 + CrLf + CrLf + WorkedParagraph2 + CrLf + CrLf);
+        WorkedLine1 + CrLf + WorkedLine2 + CrLf + CrLf + WorkedParagraph2 + CrLf + CrLf);
 }
 
 void TestEvaluationText::fileName_data()
@@ -239,9 +234,9 @@ void TestEvaluationText::fileName_data()
         << desktop << " Ann" << 2 << 13 << desktop + "Cortexia for  Ann.TXT";
     QTest::newRow("assessment: the evaluation number plays no part")
         << desktop << " Ann" << 2 << 7 << desktop + "Cortexia for  Ann.TXT";
-    QTest::newRow("assessment: relative desktop") << "Desktop/" << " Ann" << 2 << 13 << "Desktop/Cortexia for  Ann.TXT";
-    QTest::newRow("layout authoring: name keeps its blank")
-        << desktop << " Ann" << 0 << 13 << desktop + " Ann13.TXT";
+    QTest::newRow("assessment: relative desktop") << "Desktop/"
+                                                  << " Ann" << 2 << 13 << "Desktop/Cortexia for  Ann.TXT";
+    QTest::newRow("layout authoring: name keeps its blank") << desktop << " Ann" << 0 << 13 << desktop + " Ann13.TXT";
     QTest::newRow("walk-through, evaluation 7") << desktop << " Ann" << 1 << 7 << desktop + " Ann7.TXT";
     QTest::newRow("walk-through, evaluation 25") << desktop << " Ann" << 1 << 25 << desktop + " Ann25.TXT";
     QTest::newRow("layout authoring with an empty name") << desktop << " " << 0 << 1 << desktop + " 1.TXT";
@@ -255,8 +250,8 @@ void TestEvaluationText::fileName()
     QFETCH(int, evaluation);
     QFETCH(QString, expected);
     QCOMPARE(EvaluationText::FileName(desktop, QStringLiteral("Cortexia"), QStringLiteral(" for "), nameBox,
-                                      static_cast<Integer>(mode), static_cast<Integer>(evaluation)),
-             expected);
+                 static_cast<Integer>(mode), static_cast<Integer>(evaluation)),
+        expected);
 }
 
 QTEST_GUILESS_MAIN(TestEvaluationText)

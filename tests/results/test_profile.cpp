@@ -102,7 +102,7 @@ void TestProfile::evaluationNumber()
     QFETCH(int, auditoryPercent);
     QFETCH(int, expected);
     QCOMPARE(int(Profile::EvaluationNumber(static_cast<Integer>(rightPercent), static_cast<Integer>(auditoryPercent))),
-             expected);
+        expected);
 }
 
 void TestProfile::dot_data()
@@ -145,7 +145,7 @@ void TestProfile::markerLeft()
     QFETCH(int, percent);
     QFETCH(double, expected);
     QVERIFY2(qAbs(Profile::MarkerLeft(static_cast<Integer>(percent)) - expected) < 1e-9,
-             qPrintable(QString::number(Profile::MarkerLeft(static_cast<Integer>(percent)), 'f', 6)));
+        qPrintable(QString::number(Profile::MarkerLeft(static_cast<Integer>(percent)), 'f', 6)));
 }
 
 void TestProfile::percentCaption_data()

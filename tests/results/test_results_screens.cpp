@@ -20,10 +20,7 @@ class TestResultsScreens : public QObject {
     QTemporaryDir top;
     QString desktop;
 
-    QString SavedFile() const
-    {
-        return desktop + QStringLiteral("/Cortexia for  Ann.TXT");
-    }
+    QString SavedFile() const { return desktop + QStringLiteral("/Cortexia for  Ann.TXT"); }
 
     void AnswerAll(Qt::Key key)
     {
@@ -49,16 +46,15 @@ private slots:
         QVERIFY(QDir().mkpath(desktop));
     }
 
-    void init()
-    {
-        messages.clear();
-    }
+    void init() { messages.clear(); }
 
     void profileShowsThePercentagesAndTheDot()
     {
         AnswerAll(Qt::Key_A);
-        for (Forms::Label *percent : {yourBrainFrm->APercent, yourBrainFrm->VPercent, yourBrainFrm->LBPercent, yourBrainFrm->RBPercent})
-            QVERIFY(percent->Caption().startsWith(QLatin1Char(' ')) && percent->Caption().endsWith(QLatin1String(" %")));
+        for (Forms::Label *percent :
+            {yourBrainFrm->APercent, yourBrainFrm->VPercent, yourBrainFrm->LBPercent, yourBrainFrm->RBPercent})
+            QVERIFY(
+                percent->Caption().startsWith(QLatin1Char(' ')) && percent->Caption().endsWith(QLatin1String(" %")));
         QCOMPARE(yourBrainFrm->APercent->Caption(), QStringLiteral(" %1 %").arg(AuditoryPercent));
         QCOMPARE(yourBrainFrm->RedDot->Top(), VisualPercent * 25.0 + 1500);
         QCOMPARE(yourBrainFrm->RedDot->Left(), RightPercent * 22.0 + 4600);

@@ -88,13 +88,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("box");
-        QTest::newRow("plain") << "Ann" << " Ann";
-        QTest::newRow("hyphen swallowed") << "Ann-Marie" << " AnnMarie";
-        QTest::newRow("apostrophe, digit, full stop") << "O'Neil2." << " ONeil";
-        QTest::newRow("path characters") << "../etc/x\\y:z*" << " etcxyz";
-        QTest::newRow("brackets, underscore, grave, braces, tilde") << "[a]_`{b}|~" << " ab";
-        QTest::newRow("accented letters pass") << QStringLiteral("Zo\u00eb \u00c5sa") << QStringLiteral(" Zo\u00eb \u00c5sa");
-        QTest::newRow("inner blank kept") << "Mary Ann" << " Mary Ann";
+        QTest::newRow("plain") << "Ann"
+                               << " Ann";
+        QTest::newRow("hyphen swallowed") << "Ann-Marie"
+                                          << " AnnMarie";
+        QTest::newRow("apostrophe, digit, full stop") << "O'Neil2."
+                                                      << " ONeil";
+        QTest::newRow("path characters") << "../etc/x\\y:z*"
+                                         << " etcxyz";
+        QTest::newRow("brackets, underscore, grave, braces, tilde") << "[a]_`{b}|~"
+                                                                    << " ab";
+        QTest::newRow("accented letters pass")
+            << QStringLiteral("Zo\u00eb \u00c5sa") << QStringLiteral(" Zo\u00eb \u00c5sa");
+        QTest::newRow("inner blank kept") << "Mary Ann"
+                                          << " Mary Ann";
     }
 
     void nameFilter()
@@ -308,11 +315,11 @@ private slots:
     {
         QTest::addColumn<int>("question");
         QTest::addColumn<QList<int>>("boxes");
-        QTest::newRow("4: none") << 4 << QList<int>{};
-        QTest::newRow("10: picture 7 only") << 10 << QList<int>{6};
-        QTest::newRow("31: even pictures") << 31 << QList<int>{1, 3, 5, 7};
-        QTest::newRow("40: C's picture is picture 8") << 40 << QList<int>{0, 2, 4, 7};
-        QTest::newRow("8: all eight") << 8 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("4: none") << 4 << QList<int> {};
+        QTest::newRow("10: picture 7 only") << 10 << QList<int> {6};
+        QTest::newRow("31: even pictures") << 31 << QList<int> {1, 3, 5, 7};
+        QTest::newRow("40: C's picture is picture 8") << 40 << QList<int> {0, 2, 4, 7};
+        QTest::newRow("8: all eight") << 8 << QList<int> {0, 1, 2, 3, 4, 5, 6, 7};
     }
 
     void picturesFollowTheQuestion()
@@ -331,7 +338,8 @@ private slots:
         QCOMPARE(shown, boxes);
         for (int i : boxes) {
             QCOMPARE(questionFrm->Img[i]->Left(), double(ImagePositions[question][i + 1][1]));
-            QCOMPARE(questionFrm->Img[i]->Picture().cacheKey(), Images::Picture(Images::SlotOf(question, i + 1)).cacheKey());
+            QCOMPARE(
+                questionFrm->Img[i]->Picture().cacheKey(), Images::Picture(Images::SlotOf(question, i + 1)).cacheKey());
         }
     }
 
@@ -340,7 +348,7 @@ private slots:
     {
         BeginAssessment();
         const QList<QWidget *> review = {questionFrm->ChooseResp, questionFrm->Explanation, questionFrm->Summary,
-                                         questionFrm->YourAnswer, questionFrm->AnswerLetter, questionFrm->NextQuestion};
+            questionFrm->YourAnswer, questionFrm->AnswerLetter, questionFrm->NextQuestion};
         for (QWidget *w : review)
             QVERIFY2(!w->isVisibleTo(questionFrm), qPrintable(w->objectName()));
         QVERIFY(!questionFrm->Back->isVisibleTo(questionFrm));

@@ -65,17 +65,26 @@ void TestNameFilter::filterText_data()
     QTest::addColumn<QString>("kept");
 
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("plain name") << "Ann" << "Ann";
-    QTest::newRow("two given names keep the inner blank") << "Mary Jane" << "Mary Jane";
-    QTest::newRow("outer blanks are kept for Enter to trim") << "  Ann " << "  Ann ";
-    QTest::newRow("hyphen and apostrophe") << "O'Brien-Smith" << "OBrienSmith";
-    QTest::newRow("digits and full stop") << "Ann2." << "Ann";
-    QTest::newRow("path characters") << R"(..\Ann/:*?"<>|)" << "Ann";
-    QTest::newRow("brackets, braces, tilde, grave accent") << "[A]{n}~n`^_" << "Ann";
-    QTest::newRow("mail address") << "ann@example.org" << "annexampleorg";
+    QTest::newRow("plain name") << "Ann"
+                                << "Ann";
+    QTest::newRow("two given names keep the inner blank") << "Mary Jane"
+                                                          << "Mary Jane";
+    QTest::newRow("outer blanks are kept for Enter to trim") << "  Ann "
+                                                             << "  Ann ";
+    QTest::newRow("hyphen and apostrophe") << "O'Brien-Smith"
+                                           << "OBrienSmith";
+    QTest::newRow("digits and full stop") << "Ann2."
+                                          << "Ann";
+    QTest::newRow("path characters") << R"(..\Ann/:*?"<>|)"
+                                     << "Ann";
+    QTest::newRow("brackets, braces, tilde, grave accent") << "[A]{n}~n`^_"
+                                                           << "Ann";
+    QTest::newRow("mail address") << "ann@example.org"
+                                  << "annexampleorg";
     QTest::newRow("accented letters") << QString::fromUtf8("Zoë José Ångström")
                                       << QString::fromUtf8("Zoë José Ångström");
-    QTest::newRow("line breaks and tab") << "Ann\r\nLee\t" << "AnnLee";
+    QTest::newRow("line breaks and tab") << "Ann\r\nLee\t"
+                                         << "AnnLee";
     QTest::newRow("DEL") << QString::fromUtf16(u"An\u007Fn") << "Ann";
     QTest::newRow("C1 control characters") << QString::fromUtf16(u"\u0080An\u0085n\u009F") << "Ann";
     QTest::newRow("NUL") << QString::fromUtf16(u"An\0n", 4) << "Ann";

@@ -24,7 +24,7 @@ double RealFor(int n)
 // return, so the source gives up after a generous number of calls and the test fails instead.
 class ScriptedSource {
 public:
-    explicit ScriptedSource(QList<double> script) : m_script(std::move(script)) {}
+    explicit ScriptedSource(QList<double> script) : m_script(std::move(script)) { }
 
     double operator()()
     {
@@ -122,7 +122,7 @@ void TestQuestionDraw::numberFromCoversEveryQuestion()
 void TestQuestionDraw::scriptedDraw_data()
 {
     QTest::addColumn<QList<double>>("script");
-    QTest::addColumn<QList<int>>("previous"); // count, then entries
+    QTest::addColumn<QList<int>>("previous");       // count, then entries
     QTest::addColumn<QList<int>>("previousFiller"); // entries beyond what previous gives
     QTest::addColumn<QList<int>>("expected");
 
@@ -134,12 +134,12 @@ void TestQuestionDraw::scriptedDraw_data()
     QList<int> last20 = Range(41, 60);
     last20.prepend(20);
 
-    QTest::newRow("ascending, nothing before") << RealsFor(Range(1, 60)) << QList<int>{0} << none << Range(1, 20);
+    QTest::newRow("ascending, nothing before") << RealsFor(Range(1, 60)) << QList<int> {0} << none << Range(1, 20);
     QTest::newRow("ascending, 1..20 before") << RealsFor(Range(1, 60)) << first20 << none << Range(21, 40);
     QTest::newRow("entries beyond the previous count are not excluded")
         << RealsFor(Range(1, 60)) << first20 << everyEntry << Range(21, 40);
     QTest::newRow("previous count 0 excludes nothing")
-        << RealsFor(Range(1, 60)) << QList<int>{0} << everyEntry << Range(1, 20);
+        << RealsFor(Range(1, 60)) << QList<int> {0} << everyEntry << Range(1, 20);
 
     QList<int> descending = Range(1, 60);
     std::reverse(descending.begin(), descending.end());
@@ -158,15 +158,15 @@ void TestQuestionDraw::scriptedDraw_data()
     for (int i = 0; i < 10; ++i)
         ends << 0.0 << JustBelowOne;
     ends += RealsFor(Range(1, 60));
-    QList<int> expectedEnds{1, 60};
+    QList<int> expectedEnds {1, 60};
     expectedEnds += Range(2, 19);
-    QTest::newRow("both ends of the range") << ends << QList<int>{0} << none << expectedEnds;
+    QTest::newRow("both ends of the range") << ends << QList<int> {0} << none << expectedEnds;
 
     // An excluded block in the middle: the number before it is taken, the block skipped.
     QList<int> middle20 = Range(2, 21);
     middle20.prepend(20);
-    QTest::newRow("previous run 2..21")
-        << RealsFor(Range(1, 60)) << middle20 << none << (QList<int>{1} + Range(22, 40));
+    QTest::newRow("previous run 2..21") << RealsFor(Range(1, 60)) << middle20 << none
+                                        << (QList<int> {1} + Range(22, 40));
 }
 
 void TestQuestionDraw::scriptedDraw()
@@ -178,7 +178,7 @@ void TestQuestionDraw::scriptedDraw()
 
     Order previousOrder;
     SetOrder(previousOrder, previous, previousFiller);
-    Order order{};
+    Order order {};
     ScriptedSource source(script);
     try {
         QuestionDraw::Draw(order, previousOrder, 2, std::ref(source));
@@ -210,8 +210,8 @@ void TestQuestionDraw::seededAssessments()
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     const std::function<double()> next = [&] { return uniform(generator); };
 
-    Order previous{};
-    Order order{};
+    Order previous {};
+    Order order {};
     bool seen[61] = {};
     for (int run = 1; run <= 200; ++run) {
         std::fill(std::begin(order) + 21, std::end(order), Integer(-7)); // must stay as they are
@@ -224,7 +224,7 @@ void TestQuestionDraw::seededAssessments()
             QVERIFY2(drawn.count(number) == 1, qPrintable(QStringLiteral("run %1 drew %2 twice").arg(run).arg(number)));
             for (int i = 1; i <= previous[0]; ++i)
                 QVERIFY2(previous[i] != number,
-                         qPrintable(QStringLiteral("run %1 repeats %2 of the run before").arg(run).arg(number)));
+                    qPrintable(QStringLiteral("run %1 repeats %2 of the run before").arg(run).arg(number)));
             seen[number] = true;
         }
         for (int i = 21; i <= 60; ++i)
@@ -234,8 +234,8 @@ void TestQuestionDraw::seededAssessments()
         std::copy(std::begin(order), std::end(order), std::begin(previous));
         std::fill(std::begin(order), std::end(order), Integer(0));
     }
-    QVERIFY2(std::all_of(std::begin(seen) + 1, std::end(seen), [](bool s) { return s; }),
-             "some question is never drawn");
+    QVERIFY2(
+        std::all_of(std::begin(seen) + 1, std::end(seen), [](bool s) { return s; }), "some question is never drawn");
 }
 
 void TestQuestionDraw::otherModes_data()
@@ -254,7 +254,7 @@ void TestQuestionDraw::otherModes()
     previous[0] = 20;
     Order order;
     SetOrder(order, {}, QList<int>(61, 9)); // whatever was there
-    const std::function<double()> noRandom = [] () -> double { throw std::runtime_error("no draw expected"); };
+    const std::function<double()> noRandom = []() -> double { throw std::runtime_error("no draw expected"); };
 
     QuestionDraw::Draw(order, previous, static_cast<Integer>(mode), noRandom);
 
