@@ -1,5 +1,6 @@
 #include "app/FormsHost.h"
 
+#include "app/Accessibility.h"
 #include "authoring/NudgeKeys.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ FormsHost::FormsHost()
     setPalette(p);
     setWindowIcon(QIcon(QStringLiteral(":/content/cortexia.png")));
     qApp->installEventFilter(this);
+    Accessibility::Install();
 }
 
 int FormsHost::State() const

@@ -75,6 +75,7 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
     Explanation->SetCentred(true);
     Explanation->SetText(QStringLiteral("Explanation") + CrLf);
     connect(Explanation, &TextArea::Click, this, [this] { ExplanationClick(); });
+    Explanation->setAccessibleName(QStringLiteral("Explanation"));
 
     Summary = new TextBox(this, QStringLiteral("Summary"));
     Summary->Place(6480, 4080, 1575, 350);
@@ -87,6 +88,7 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
     Summary->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background: white;"));
     Summary->SetText(QStringLiteral("Summary"));
     connect(Summary, &TextBox::Click, this, [this] { ExplanationClick(); });
+    Summary->setAccessibleName(QStringLiteral("Classification"));
 
     const double imgLefts[8] = {120, 1200, 2280, 3480, 4680, 5880, 7080, 8280};
     for (int i = 0; i < 8; ++i) {
@@ -164,7 +166,7 @@ void QuestionFrm::DisplayQuestion(Integer quest)
     SetExplanationSummaryPosition();
 
     if (recorded >= 0 && recorded <= 3)
-        AnswerLetter->SetCaption(Letters[recorded]);
+        ShowAnswerLetter(recorded);
 
     for (int i = 1; i <= 3; ++i)
         Answer[i - 1]->Place(AnswerPositions[q][i][PosLeft], AnswerPositions[q][i][PosTop],
@@ -198,6 +200,14 @@ void QuestionFrm::DisplayQuestion(Integer quest)
 
     HandOffFrom(*this);
     Show();
+}
+
+void QuestionFrm::ShowAnswerLetter(int response)
+{
+    AnswerLetter->SetCaption(Letters[response]);
+    // An empty letter still tells a screen reader something.
+    if (response == 0)
+        AnswerLetter->setAccessibleName(QStringLiteral("no answer"));
 }
 
 void QuestionFrm::SetExplanationSummaryPosition()
@@ -261,7 +271,7 @@ void QuestionFrm::ChooseResponse(int index)
     Summary->SetText(CrLf + SummaryTexts[q][r]);
     if (QuestionMode == QLatin1String("Asking")) {
         YourAnswers[q] = static_cast<Integer>(r);
-        AnswerLetter->SetCaption(Letters[r]);
+        ShowAnswerLetter(r);
         SetYourScores(r);
         NextPosition();
     }

@@ -46,4 +46,5 @@ private:
     void ShowResults();
     void ExplanationClick();
     void SetAnswerBorders(int style);
+    void ShowAnswerLetter(int response);
 };

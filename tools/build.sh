@@ -13,7 +13,7 @@ case "$mode" in
   *) echo "usage: bash tools/build.sh run|test" >&2; exit 2 ;;
 esac
 
-packages=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation2 desktop-file-utils appstream)
+packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev fonts-liberation2 desktop-file-utils appstream dpkg-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -1,0 +1,36 @@
+#include "app/Accessibility.h"
+
+#include "app/Forms.h"
+
+#include <QAccessibleWidget>
+
+namespace Accessibility {
+
+namespace {
+
+QAccessibleInterface *Factory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    QWidget *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("Forms::Label"))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (className == QLatin1String("Forms::PictureBox"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("Forms::Screen") || qobject_cast<Forms::Screen *>(object))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    return nullptr;
+}
+
+} // namespace
+
+void Install()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(Factory);
+        installed = true;
+    }
+}
+
+} // namespace Accessibility
