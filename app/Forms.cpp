@@ -90,10 +90,16 @@ void Label::SetLozenge(bool on)
     update();
 }
 
+void Label::SetTextOffset(qreal pixels)
+{
+    offset_ = pixels;
+    update();
+}
+
 QRectF Label::TextRect() const
 {
     const int inset = border_ ? 1 : 0;
-    return QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    return QRectF(rect()).adjusted(inset + offset_, inset, -inset + offset_, -inset);
 }
 
 void Label::paintEvent(QPaintEvent *)
@@ -200,14 +206,12 @@ void TextArea::SetText(const QString &text)
     text_ = text;
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Centring through the document's default option lays the text out once, as it is set, instead
+    // of a second time for a block format.
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
+    document()->setDefaultTextOption(option);
     setPlainText(shown);
-    if (centred_) {
-        QTextCursor cursor(document());
-        cursor.select(QTextCursor::Document);
-        QTextBlockFormat format;
-        format.setAlignment(Qt::AlignHCenter);
-        cursor.mergeBlockFormat(format);
-    }
     moveCursor(QTextCursor::Start);
 }
 

@@ -90,6 +90,8 @@ public:
     QRectF TextRect() const;
     // Draws a small solid lozenge instead of the caption, as a symbol font's "t" would.
     void SetLozenge(bool on);
+    // Moves the text right by this many pixels from where the alignment puts it.
+    void SetTextOffset(qreal pixels);
 
 signals:
     void Click();
@@ -102,6 +104,7 @@ private:
     QString caption_, shown_;
     int border_ = 0;
     bool lozenge_ = false;
+    qreal offset_ = 0;
     LabelLayout::Style style_;
     QColor fore_ = Qt::black, back_;
 };

@@ -10,6 +10,7 @@
 #include "screens/WelcomeFrm.h"
 
 #include <QScrollBar>
+#include <QTextLayout>
 
 using namespace Forms;
 using Fonts::Face;
@@ -89,6 +90,34 @@ void EvaluationFrm::Load()
     Label3->SetCaption(LabelTexts[14]);
     Save->SetCaption(ButtonCaptions[8]);
     ReturnBut->SetCaption(ButtonCaptions[9]);
+    AlignScale(Label2, LeftRight);
+    AlignScale(Label3, VisualAuditory);
+}
+
+// Fits a bracket scale to its marker: the marker's centre stands on the "[" at 0 % and on the "]"
+// at 100 %, so the bars between mark the quarters. The scale's letters are spaced to that width.
+void EvaluationFrm::AlignScale(Forms::Label *scale, Forms::Label *marker)
+{
+    const QString text = LabelLayout::DisplayText(scale->Caption());
+    const int open = static_cast<int>(text.indexOf(QLatin1Char('['))), close = static_cast<int>(text.indexOf(QLatin1Char(']')));
+    if (open < 0 || close <= open)
+        return;
+    const qreal half = marker->geometry().width() / 2.0;
+    const qreal zero = Geometry::TwipsToPixels(Profile::MarkerLeft(0)) + half;
+    const qreal hundred = Geometry::TwipsToPixels(Profile::MarkerLeft(100)) + half;
+    const auto centres = [&](const QFont &font) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        return std::pair{(line.cursorToX(open) + line.cursorToX(open + 1)) / 2, (line.cursorToX(close) + line.cursorToX(close + 1)) / 2};
+    };
+    QFont font = scale->Style().font;
+    const auto [first, last] = centres(font);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, ((hundred - zero) - (last - first)) / (close - open));
+    scale->SetStyle(font, scale->Style().alignment, false);
+    scale->SetTextOffset(zero - scale->geometry().left() - centres(font).first);
 }
 
 void EvaluationFrm::Activate()

@@ -22,4 +22,7 @@ public:
     Forms::Label *Label1, *Label2, *Label3, *LeftRight, *VisualAuditory;
     Forms::TextArea *EvalText;
     Forms::Button *Save, *ReturnBut, *NextEval;
+
+private:
+    static void AlignScale(Forms::Label *scale, Forms::Label *marker);
 };

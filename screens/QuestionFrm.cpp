@@ -98,6 +98,12 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
         connect(Img[i], &PictureBox::Click, this, [this, i] { ImgClick(i); });
     }
 
+    // A response picture may reach up to the stem's bottom edge; the stem's frame stays on top of
+    // it, and the stem's own pictures on top of the stem.
+    TheQuestion->raise();
+    Img[0]->raise();
+    Img[1]->raise();
+
     const QFont buttonFont = Fonts::Design(Face::Sans, 12, false);
     const QFont smallFont = Fonts::Design(Face::Sans, 8.25, false);
     GoToResults = MakeButton(this, QStringLiteral("GoToResults"), 240, 6720, 3375, 735, buttonFont);
@@ -150,6 +156,12 @@ void QuestionFrm::DisplayQuestion(Integer quest)
     for (int r = 1; r <= 3; ++r)
         Answer[r - 1]->SetCaption(AnswerTexts[q][r]);
 
+    // The box is placed in one step before its text is set, so the text is laid out once, at the
+    // box's own width.
+    Explanation->Place(ExplainPositions[q][PosLeft], ExplainPositions[q][PosTop], ExplainPositions[q][PosWidth],
+        ExplainPositions[q][PosHeight]);
+    SetExplanationSummaryPosition();
+
     const int recorded = YourAnswers[q];
     if (recorded >= 1 && recorded <= 3) {
         Explanation->SetText(ExplanationTexts[q][recorded]);
@@ -158,12 +170,6 @@ void QuestionFrm::DisplayQuestion(Integer quest)
         Explanation->SetText(QString());
         Summary->SetText(QString());
     }
-
-    Explanation->SetTop(ExplainPositions[q][PosTop]);
-    Explanation->SetLeft(ExplainPositions[q][PosLeft]);
-    Explanation->SetHeight(ExplainPositions[q][PosHeight]);
-    Explanation->SetWidth(ExplainPositions[q][PosWidth]);
-    SetExplanationSummaryPosition();
 
     if (recorded >= 0 && recorded <= 3)
         ShowAnswerLetter(recorded);

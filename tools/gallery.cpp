@@ -75,10 +75,17 @@ int main(int argc, char *argv[])
     YourScores[4] = 11;
     questionFrm->GoToResults->click();
     Snap(QStringLiteral("results"));
-    yourBrainFrm->Evaluation->click();
+    // Each evaluation from tallies that fall in its bands, so its markers stand where they belong.
+    const int bandMiddle[5] = {18, 41, 50, 59, 82};
     for (int e = 1; e <= 25; ++e) {
-        EvalNumber = static_cast<Integer>(e);
-        evaluationFrm->FillInEval(EvalNumber);
+        const int right = bandMiddle[(e - 1) % 5], auditory = bandMiddle[(e - 1) / 5];
+        YourScores[1] = static_cast<Integer>(100 - auditory);
+        YourScores[2] = static_cast<Integer>(auditory);
+        YourScores[3] = static_cast<Integer>(100 - right);
+        YourScores[4] = static_cast<Integer>(right);
+        if (Host()->Active() == evaluationFrm)
+            evaluationFrm->ReturnBut->click();
+        yourBrainFrm->Evaluation->click();
         Snap(QStringLiteral("evaluation-%1").arg(e, 2, 10, QLatin1Char('0')));
     }
     return 0;

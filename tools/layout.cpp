@@ -176,7 +176,7 @@ void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
         int left = 1100, width = 7700;
         int needs = ExplanationNeeds(screen, q, width);
         if (needs > 1800) {
-            left = 600;
+            left = 525; // the widest box, ending under the stem's right edge
             width = 8850;
             needs = ExplanationNeeds(screen, q, width);
         }
@@ -188,7 +188,7 @@ void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
 
     int left = std::clamp(std::max(5350, Up(contentRight + 150.0, 50)), 3450, 5850);
     int needs = ExplanationNeeds(screen, q, 9300 - left);
-    while (needs > 3425 && left > std::max(3450, Up(contentRight + 100.0, 50))) {
+    while (needs > 3425 && left > std::max(3450, Up(contentRight + 150.0, 50))) {
         left -= 50;
         needs = ExplanationNeeds(screen, q, 9300 - left);
     }
