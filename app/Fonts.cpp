@@ -3,6 +3,7 @@
 #include "app/Integer.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace Fonts {
 
@@ -13,8 +14,16 @@ void Register()
         return;
     registered = true;
     for (const char *file :
-        {"LiberationSerif-Regular", "LiberationSerif-Bold", "LiberationSans-Regular", "LiberationSans-Bold"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file)));
+        {"LiberationSerif-Regular", "LiberationSerif-Bold", "LiberationSans-Regular", "LiberationSans-Bold"}) {
+        // The fonts are stored uncompressed in the program, so the font engine reads them in place
+        // instead of from a copy.
+        const QResource resource(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file)));
+        if (resource.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+        else
+            QFontDatabase::addApplicationFont(resource.fileName());
+    }
 }
 
 QFont Design(Face face, double points, bool bold)

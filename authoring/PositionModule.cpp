@@ -1,8 +1,8 @@
 #include "authoring/PositionModule.h"
 
 #include <QList>
+#include <cstdio>
 #include <cstring>
-#include <functional>
 
 namespace PositionModule {
 
@@ -19,36 +19,80 @@ QByteArray Header(const char *module)
     return QByteArrayLiteral("Attribute VB_Name = \"") + module + "\"\r\nPublic Sub Set" + module + "()\r\n\r\n";
 }
 
-QByteArray ImageLine(int q, int p, int c, int value)
+// The text of an assignment line before its value: "  ImagePositions(1,  1,  1) =".
+struct Prefix {
+    char text[64];
+    int size;
+};
+
+Prefix ImagePrefix(int q, int p, int c)
 {
-    return "  ImagePositions(" + QByteArray::number(q) + ", " + Signed(p) + ", " + Signed(c) + ") =" + Signed(value);
+    Prefix prefix;
+    prefix.size = std::snprintf(prefix.text, sizeof prefix.text, "  ImagePositions(%d, %s%d, %s%d) =", q,
+        p < 0 ? "" : " ", p, c < 0 ? "" : " ", c);
+    return prefix;
 }
 
-QByteArray AnswerLine(int q, int r, int c, int value)
+Prefix AnswerPrefix(int q, int r, int c)
 {
-    return "  AnswerPositions(" + QByteArray::number(q) + ", " + Signed(r) + "," + Signed(c) + ") =" + Signed(value);
+    Prefix prefix;
+    prefix.size = std::snprintf(prefix.text, sizeof prefix.text, "  AnswerPositions(%d, %s%d,%s%d) =", q,
+        r < 0 ? "" : " ", r, c < 0 ? "" : " ", c);
+    return prefix;
 }
 
-QByteArray ExplainLine(int q, int c, int value)
+Prefix ExplainPrefix(int q, int c)
 {
-    return "  ExplainPositions(" + QByteArray::number(q) + "," + Signed(c) + ") =" + Signed(value);
+    Prefix prefix;
+    prefix.size
+        = std::snprintf(prefix.text, sizeof prefix.text, "  ExplainPositions(%d,%s%d) =", q, c < 0 ? "" : " ", c);
+    return prefix;
+}
+
+QByteArray Line(const Prefix &prefix, int value)
+{
+    return QByteArray(prefix.text, prefix.size) + Signed(value) + "\r\n";
+}
+
+// A value in the signed form: a blank and the digits, or a minus sign and the digits; no other
+// blanks, no leading zeros, within the 16-bit range.
+bool SignedValue(QByteArrayView text, int &value)
+{
+    if (text.size() < 2 || text.size() > 7 || (text[0] != ' ' && text[0] != '-'))
+        return false;
+    const QByteArrayView digits = text.sliced(1);
+    if (digits[0] == '0' && (digits.size() > 1 || text[0] == '-'))
+        return false;
+    int magnitude = 0;
+    for (char d : digits) {
+        if (d < '0' || d > '9')
+            return false;
+        magnitude = magnitude * 10 + (d - '0');
+    }
+    value = text[0] == '-' ? -magnitude : magnitude;
+    return value >= -32768 && value <= 32767;
 }
 
 // Reads a module line by line; every line must be exactly what the writer makes of the value found
 // in it.
 struct Reader {
-    QList<QByteArray> lines;
+    QList<QByteArrayView> lines;
     int next = 0;
     QString error;
 
     explicit Reader(const QByteArray &text)
     {
-        lines = text.split('\n');
-        for (QByteArray &line : lines)
+        QByteArrayView rest(text);
+        while (!rest.isEmpty()) {
+            const qsizetype end = rest.indexOf('\n');
+            QByteArrayView line = end < 0 ? rest : rest.first(end);
             if (line.endsWith('\r'))
                 line.chop(1);
-        if (!lines.isEmpty() && lines.last().isEmpty() && text.endsWith('\n'))
-            lines.removeLast();
+            lines.append(line);
+            if (end < 0)
+                break;
+            rest = rest.sliced(end + 1);
+        }
     }
 
     bool Fail(const QString &what)
@@ -58,36 +102,32 @@ struct Reader {
         return false;
     }
 
-    bool Expect(const QByteArray &wanted)
+    QString Found() const
+    {
+        return QString::fromLatin1(lines[next].first(std::min<qsizetype>(80, lines[next].size())));
+    }
+
+    bool Expect(QByteArrayView wanted)
     {
         if (next >= lines.size())
             return Fail(QStringLiteral("the text ends early, \"%1\" expected").arg(QString::fromLatin1(wanted)));
         if (lines[next] != wanted)
-            return Fail(QStringLiteral("\"%1\" expected, found \"%2\"")
-                            .arg(QString::fromLatin1(wanted), QString::fromLatin1(lines[next].left(80))));
+            return Fail(QStringLiteral("\"%1\" expected, found \"%2\"").arg(QString::fromLatin1(wanted), Found()));
         ++next;
         return true;
     }
 
-    // An assignment line: its text before " =" must be prefix, the value a whole number in the
-    // 16-bit range written in the signed form.
-    bool Assignment(const std::function<QByteArray(int)> &lineFor, Integer &out)
+    bool Assignment(const Prefix &prefix, Integer &out)
     {
+        const QByteArrayView wanted(prefix.text, prefix.size);
         if (next >= lines.size())
-            return Fail(QStringLiteral("the text ends early, \"%1\" expected").arg(QString::fromLatin1(lineFor(0))));
-        const QByteArray &line = lines[next];
-        const QByteArray prefix = lineFor(0);
-        const qsizetype cut = prefix.indexOf(") =") + 3;
-        bool ok = line.size() > cut && line.left(cut) == prefix.left(cut);
+            return Fail(
+                QStringLiteral("the text ends early, \"%1<number>\" expected").arg(QString::fromLatin1(wanted)));
+        const QByteArrayView line = lines[next];
         int value = 0;
-        if (ok) {
-            const long long parsed = line.mid(cut).trimmed().toLongLong(&ok);
-            ok = ok && parsed >= -32768 && parsed <= 32767;
-            value = static_cast<int>(parsed);
-        }
-        if (!ok || lineFor(value) != line)
-            return Fail(QStringLiteral("\"%1<number>\" expected, found \"%2\"")
-                            .arg(QString::fromLatin1(prefix.left(cut)), QString::fromLatin1(line.left(80))));
+        if (!line.startsWith(wanted) || !SignedValue(line.sliced(wanted.size()), value))
+            return Fail(
+                QStringLiteral("\"%1<number>\" expected, found \"%2\"").arg(QString::fromLatin1(wanted), Found()));
         out = static_cast<Integer>(value);
         ++next;
         return true;
@@ -95,11 +135,8 @@ struct Reader {
 
     bool HeaderLines(const char *module)
     {
-        const QList<QByteArray> header = Header(module).split('\n');
-        for (int i = 0; i < 3; ++i)
-            if (!Expect(QByteArray(header[i]).replace("\r", "")))
-                return false;
-        return true;
+        return Expect(QByteArray(QByteArrayLiteral("Attribute VB_Name = \"") + module + "\""))
+            && Expect(QByteArray(QByteArrayLiteral("Public Sub Set") + module + "()")) && Expect("");
     }
 
     bool End()
@@ -120,7 +157,7 @@ QByteArray WritePositions1(const ImageTable &images)
     for (int q = 1; q <= 60; ++q) {
         for (int p = 1; p <= 8; ++p)
             for (int c = 1; c <= 4; ++c)
-                out += ImageLine(q, p, c, images[q][p][c]) + "\r\n";
+                out += Line(ImagePrefix(q, p, c), images[q][p][c]);
         out += "\r\n";
     }
     out += "End Sub\r\n";
@@ -133,10 +170,10 @@ QByteArray WritePositions2(const AnswerTable &answers, const ExplainTable &expla
     for (int q = 1; q <= 60; ++q) {
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 4; ++c)
-                out += AnswerLine(q, r, c, answers[q][r][c]) + "\r\n";
+                out += Line(AnswerPrefix(q, r, c), answers[q][r][c]);
         out += "\r\n";
         for (int c = 1; c <= 4; ++c)
-            out += ExplainLine(q, c, explains[q][c]) + "\r\n";
+            out += Line(ExplainPrefix(q, c), explains[q][c]);
         out += "\r\n";
     }
     out += "End Sub\r\n";
@@ -152,7 +189,7 @@ QString ReadPositions1(const QByteArray &text, ImageTable &images)
     for (int q = 1; q <= 60; ++q) {
         for (int p = 1; p <= 8; ++p)
             for (int c = 1; c <= 4; ++c)
-                if (!reader.Assignment([&](int v) { return ImageLine(q, p, c, v); }, read[q][p][c]))
+                if (!reader.Assignment(ImagePrefix(q, p, c), read[q][p][c]))
                     return reader.error;
         if (!reader.Expect(""))
             return reader.error;
@@ -173,12 +210,12 @@ QString ReadPositions2(const QByteArray &text, AnswerTable &answers, ExplainTabl
     for (int q = 1; q <= 60; ++q) {
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 4; ++c)
-                if (!reader.Assignment([&](int v) { return AnswerLine(q, r, c, v); }, readAnswers[q][r][c]))
+                if (!reader.Assignment(AnswerPrefix(q, r, c), readAnswers[q][r][c]))
                     return reader.error;
         if (!reader.Expect(""))
             return reader.error;
         for (int c = 1; c <= 4; ++c)
-            if (!reader.Assignment([&](int v) { return ExplainLine(q, c, v); }, readExplains[q][c]))
+            if (!reader.Assignment(ExplainPrefix(q, c), readExplains[q][c]))
                 return reader.error;
         if (!reader.Expect(""))
             return reader.error;

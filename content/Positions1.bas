@@ -496,11 +496,11 @@ Public Sub SetPositions1()
   ImagePositions(15,  8,  3) = 975
   ImagePositions(15,  8,  4) = 1095
 
-  ImagePositions(16,  1,  1) = 4990
+  ImagePositions(16,  1,  1) = 5080
   ImagePositions(16,  1,  2) = 1060
   ImagePositions(16,  1,  3) = 885
   ImagePositions(16,  1,  4) = 330
-  ImagePositions(16,  2,  1) = 6510
+  ImagePositions(16,  2,  1) = 6600
   ImagePositions(16,  2,  2) = 1060
   ImagePositions(16,  2,  3) = 885
   ImagePositions(16,  2,  4) = 330
@@ -1651,7 +1651,7 @@ Public Sub SetPositions1()
   ImagePositions(50,  8,  3) = 975
   ImagePositions(50,  8,  4) = 1095
 
-  ImagePositions(51,  1,  1) = 7500
+  ImagePositions(51,  1,  1) = 7335
   ImagePositions(51,  1,  2) = 780
   ImagePositions(51,  1,  3) = 750
   ImagePositions(51,  1,  4) = 690

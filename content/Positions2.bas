@@ -50,9 +50,9 @@ Public Sub SetPositions2()
   AnswerPositions(3,  3, 3) = 4910
   AnswerPositions(3,  3, 4) = 455
 
-  ExplainPositions(3, 1) = 5750
+  ExplainPositions(3, 1) = 5800
   ExplainPositions(3, 2) = 2650
-  ExplainPositions(3, 3) = 3550
+  ExplainPositions(3, 3) = 3500
   ExplainPositions(3, 4) = 3225
 
   AnswerPositions(4,  1, 1) = 880
@@ -482,7 +482,7 @@ Public Sub SetPositions2()
   AnswerPositions(27,  3, 3) = 1790
   AnswerPositions(27,  3, 4) = 455
 
-  ExplainPositions(27, 1) = 600
+  ExplainPositions(27, 1) = 525
   ExplainPositions(27, 2) = 3750
   ExplainPositions(27, 3) = 8850
   ExplainPositions(27, 4) = 1575
@@ -518,9 +518,9 @@ Public Sub SetPositions2()
   AnswerPositions(29,  3, 3) = 3845
   AnswerPositions(29,  3, 4) = 455
 
-  ExplainPositions(29, 1) = 5500
+  ExplainPositions(29, 1) = 5550
   ExplainPositions(29, 2) = 2650
-  ExplainPositions(29, 3) = 3800
+  ExplainPositions(29, 3) = 3750
   ExplainPositions(29, 4) = 3225
 
   AnswerPositions(30,  1, 1) = 930
@@ -572,7 +572,7 @@ Public Sub SetPositions2()
   AnswerPositions(32,  3, 3) = 1790
   AnswerPositions(32,  3, 4) = 455
 
-  ExplainPositions(32, 1) = 600
+  ExplainPositions(32, 1) = 525
   ExplainPositions(32, 2) = 3750
   ExplainPositions(32, 3) = 8850
   ExplainPositions(32, 4) = 1575
@@ -716,7 +716,7 @@ Public Sub SetPositions2()
   AnswerPositions(40,  3, 3) = 1790
   AnswerPositions(40,  3, 4) = 455
 
-  ExplainPositions(40, 1) = 600
+  ExplainPositions(40, 1) = 525
   ExplainPositions(40, 2) = 3750
   ExplainPositions(40, 3) = 8850
   ExplainPositions(40, 4) = 1575
@@ -842,7 +842,7 @@ Public Sub SetPositions2()
   AnswerPositions(47,  3, 3) = 1790
   AnswerPositions(47,  3, 4) = 455
 
-  ExplainPositions(47, 1) = 600
+  ExplainPositions(47, 1) = 525
   ExplainPositions(47, 2) = 3750
   ExplainPositions(47, 3) = 8850
   ExplainPositions(47, 4) = 1575
@@ -968,7 +968,7 @@ Public Sub SetPositions2()
   AnswerPositions(54,  3, 3) = 1790
   AnswerPositions(54,  3, 4) = 455
 
-  ExplainPositions(54, 1) = 600
+  ExplainPositions(54, 1) = 525
   ExplainPositions(54, 2) = 3750
   ExplainPositions(54, 3) = 8850
   ExplainPositions(54, 4) = 1575
