@@ -15,6 +15,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     QWidget *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("Forms::Label"))
         return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (className == QLatin1String("Forms::TextPanel"))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (className == QLatin1String("Forms::PictureBox"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("Forms::Screen") || qobject_cast<Forms::Screen *>(object))

@@ -229,6 +229,74 @@ void TextArea::mouseReleaseEvent(QMouseEvent *event)
         emit Click();
 }
 
+// TextPanel
+
+TextPanel::TextPanel(QWidget *screen, const QString &name) : QFrame(screen), Placement(this)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    SetBorder(true);
+}
+
+void TextPanel::SetText(const QString &text)
+{
+    text_ = text;
+    if (showsOneLine_) {
+        shown_ = text;
+        shown_.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    } else {
+        shown_ = LabelLayout::DisplayText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
+    setAccessibleDescription(shown_);
+    update();
+}
+
+void TextPanel::SetStyle(const QFont &font, Qt::Alignment alignment)
+{
+    style_ = {font, alignment, true};
+    setFont(font);
+    update();
+}
+
+void TextPanel::SetForeColor(const QColor &c)
+{
+    fore_ = c;
+    update();
+}
+
+void TextPanel::SetBorder(bool on)
+{
+    setFrameStyle(on ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    setLineWidth(on ? 2 : 0);
+}
+
+QRectF TextPanel::TextRect() const
+{
+    const int margin = frameWidth() ? 2 : 0;
+    return QRectF(contentsRect()).adjusted(margin, 1, -margin, 0);
+}
+
+qreal TextPanel::TextHeight() const
+{
+    return LabelLayout::TextHeight(TextRect(), shown_, style_);
+}
+
+void TextPanel::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        LabelLayout::Paint(painter, TextRect(), shown_, style_, fore_);
+    }
+    QFrame::paintEvent(event);
+}
+
+void TextPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
 // Button
 
 Button::Button(QWidget *screen, const QString &name) : QPushButton(screen), Placement(this)

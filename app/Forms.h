@@ -7,6 +7,7 @@
 #include "app/Integer.h"
 #include "app/LabelLayout.h"
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
@@ -164,6 +165,38 @@ protected:
 private:
     QString text_;
     bool centred_ = false;
+};
+
+// A text box that only shows its text, drawn in place: a white box with a sunken border, or with
+// no border at all. Setting the text only stores it; it is laid out when the box is drawn.
+class TextPanel : public QFrame, public Placement {
+    Q_OBJECT
+public:
+    TextPanel(QWidget *screen, const QString &name);
+    QString Text() const { return text_; }
+    void SetText(const QString &text);
+    void SetStyle(const QFont &font, Qt::Alignment alignment);
+    void SetForeColor(const QColor &c);
+    void SetBorder(bool on);
+    // Keeps the text exactly as assigned but shows it without its line breaks, as a single-line
+    // text box does.
+    void SetShowsOneLine(bool on) { showsOneLine_ = on; }
+    // Where the text is drawn, and the height it takes there.
+    QRectF TextRect() const;
+    qreal TextHeight() const;
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString text_, shown_;
+    LabelLayout::Style style_;
+    QColor fore_ = Qt::black;
+    bool showsOneLine_ = false;
 };
 
 // A command button: a click, the Space key or Enter while it has the focus.

@@ -95,6 +95,16 @@ void PaintRange(QPainter &painter, const QRectF &rect, const QString &displayTex
     painter.restore();
 }
 
+qreal TextHeight(const QRectF &rect, const QString &displayText, const Style &style)
+{
+    qreal bottom = rect.top();
+    for (const Paragraph &paragraph : Layout(rect, displayText, style)) {
+        const QTextLine last = paragraph.layout->lineAt(paragraph.layout->lineCount() - 1);
+        bottom = last.y() + last.height();
+    }
+    return bottom - rect.top();
+}
+
 QRectF RangeRect(const QRectF &rect, const QString &displayText, const Style &style, int from, int length)
 {
     for (const Paragraph &paragraph : Layout(rect, displayText, style)) {

@@ -29,6 +29,9 @@ void Paint(QPainter &painter, const QRectF &rect, const QString &displayText, co
 void PaintRange(QPainter &painter, const QRectF &rect, const QString &displayText, const Style &style, int from,
     int length, const QColor &color);
 
+// The height display text takes when laid out in rect.
+qreal TextHeight(const QRectF &rect, const QString &displayText, const Style &style);
+
 // The box that characters [from, from + length) of the display text take up when drawn in rect:
 // from the left of the first to the right of the last, the full height of their line. Empty when
 // the range is not on one line.

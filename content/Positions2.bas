@@ -35,7 +35,7 @@ Public Sub SetPositions2()
   ExplainPositions(2, 1) = 5450
   ExplainPositions(2, 2) = 2650
   ExplainPositions(2, 3) = 3850
-  ExplainPositions(2, 4) = 3225
+  ExplainPositions(2, 4) = 3150
 
   AnswerPositions(3,  1, 1) = 880
   AnswerPositions(3,  1, 2) = 2640
@@ -53,7 +53,7 @@ Public Sub SetPositions2()
   ExplainPositions(3, 1) = 5800
   ExplainPositions(3, 2) = 2650
   ExplainPositions(3, 3) = 3500
-  ExplainPositions(3, 4) = 3225
+  ExplainPositions(3, 4) = 3150
 
   AnswerPositions(4,  1, 1) = 880
   AnswerPositions(4,  1, 2) = 2640
@@ -89,7 +89,7 @@ Public Sub SetPositions2()
   ExplainPositions(5, 1) = 5850
   ExplainPositions(5, 2) = 2650
   ExplainPositions(5, 3) = 3450
-  ExplainPositions(5, 4) = 3225
+  ExplainPositions(5, 4) = 3150
 
   AnswerPositions(6,  1, 1) = 1080
   AnswerPositions(6,  1, 2) = 2840
@@ -125,7 +125,7 @@ Public Sub SetPositions2()
   ExplainPositions(7, 1) = 5850
   ExplainPositions(7, 2) = 2650
   ExplainPositions(7, 3) = 3450
-  ExplainPositions(7, 4) = 3225
+  ExplainPositions(7, 4) = 3150
 
   AnswerPositions(8,  1, 1) = 880
   AnswerPositions(8,  1, 2) = 2640
@@ -161,7 +161,7 @@ Public Sub SetPositions2()
   ExplainPositions(9, 1) = 5350
   ExplainPositions(9, 2) = 2650
   ExplainPositions(9, 3) = 3950
-  ExplainPositions(9, 4) = 2900
+  ExplainPositions(9, 4) = 2825
 
   AnswerPositions(10,  1, 1) = 880
   AnswerPositions(10,  1, 2) = 2640
@@ -179,7 +179,7 @@ Public Sub SetPositions2()
   ExplainPositions(10, 1) = 5350
   ExplainPositions(10, 2) = 2650
   ExplainPositions(10, 3) = 3950
-  ExplainPositions(10, 4) = 2575
+  ExplainPositions(10, 4) = 2500
 
   AnswerPositions(11,  1, 1) = 1080
   AnswerPositions(11,  1, 2) = 2840
@@ -197,7 +197,7 @@ Public Sub SetPositions2()
   ExplainPositions(11, 1) = 1100
   ExplainPositions(11, 2) = 3750
   ExplainPositions(11, 3) = 7700
-  ExplainPositions(11, 4) = 1575
+  ExplainPositions(11, 4) = 1500
 
   AnswerPositions(12,  1, 1) = 930
   AnswerPositions(12,  1, 2) = 2640
@@ -215,7 +215,7 @@ Public Sub SetPositions2()
   ExplainPositions(12, 1) = 5500
   ExplainPositions(12, 2) = 2650
   ExplainPositions(12, 3) = 3800
-  ExplainPositions(12, 4) = 2900
+  ExplainPositions(12, 4) = 2825
 
   AnswerPositions(13,  1, 1) = 930
   AnswerPositions(13,  1, 2) = 2640
@@ -233,7 +233,7 @@ Public Sub SetPositions2()
   ExplainPositions(13, 1) = 5650
   ExplainPositions(13, 2) = 2650
   ExplainPositions(13, 3) = 3650
-  ExplainPositions(13, 4) = 3225
+  ExplainPositions(13, 4) = 3150
 
   AnswerPositions(14,  1, 1) = 930
   AnswerPositions(14,  1, 2) = 2640
@@ -251,7 +251,7 @@ Public Sub SetPositions2()
   ExplainPositions(14, 1) = 5350
   ExplainPositions(14, 2) = 2650
   ExplainPositions(14, 3) = 3950
-  ExplainPositions(14, 4) = 2900
+  ExplainPositions(14, 4) = 2825
 
   AnswerPositions(15,  1, 1) = 930
   AnswerPositions(15,  1, 2) = 2640
@@ -269,7 +269,7 @@ Public Sub SetPositions2()
   ExplainPositions(15, 1) = 5800
   ExplainPositions(15, 2) = 2650
   ExplainPositions(15, 3) = 3500
-  ExplainPositions(15, 4) = 3225
+  ExplainPositions(15, 4) = 3150
 
   AnswerPositions(16,  1, 1) = 930
   AnswerPositions(16,  1, 2) = 2640
@@ -287,7 +287,7 @@ Public Sub SetPositions2()
   ExplainPositions(16, 1) = 5650
   ExplainPositions(16, 2) = 2650
   ExplainPositions(16, 3) = 3650
-  ExplainPositions(16, 4) = 3225
+  ExplainPositions(16, 4) = 3150
 
   AnswerPositions(17,  1, 1) = 930
   AnswerPositions(17,  1, 2) = 2640
@@ -305,7 +305,7 @@ Public Sub SetPositions2()
   ExplainPositions(17, 1) = 5400
   ExplainPositions(17, 2) = 2650
   ExplainPositions(17, 3) = 3900
-  ExplainPositions(17, 4) = 3225
+  ExplainPositions(17, 4) = 2825
 
   AnswerPositions(18,  1, 1) = 1080
   AnswerPositions(18,  1, 2) = 2840
@@ -323,7 +323,7 @@ Public Sub SetPositions2()
   ExplainPositions(18, 1) = 1100
   ExplainPositions(18, 2) = 3750
   ExplainPositions(18, 3) = 7700
-  ExplainPositions(18, 4) = 1575
+  ExplainPositions(18, 4) = 1500
 
   AnswerPositions(19,  1, 1) = 930
   AnswerPositions(19,  1, 2) = 2640
@@ -341,7 +341,7 @@ Public Sub SetPositions2()
   ExplainPositions(19, 1) = 5600
   ExplainPositions(19, 2) = 2650
   ExplainPositions(19, 3) = 3700
-  ExplainPositions(19, 4) = 2900
+  ExplainPositions(19, 4) = 2825
 
   AnswerPositions(20,  1, 1) = 930
   AnswerPositions(20,  1, 2) = 2640
@@ -359,7 +359,7 @@ Public Sub SetPositions2()
   ExplainPositions(20, 1) = 5850
   ExplainPositions(20, 2) = 2650
   ExplainPositions(20, 3) = 3450
-  ExplainPositions(20, 4) = 3225
+  ExplainPositions(20, 4) = 3150
 
   AnswerPositions(21,  1, 1) = 930
   AnswerPositions(21,  1, 2) = 2640
@@ -377,7 +377,7 @@ Public Sub SetPositions2()
   ExplainPositions(21, 1) = 5400
   ExplainPositions(21, 2) = 2650
   ExplainPositions(21, 3) = 3900
-  ExplainPositions(21, 4) = 2900
+  ExplainPositions(21, 4) = 2825
 
   AnswerPositions(22,  1, 1) = 930
   AnswerPositions(22,  1, 2) = 2640
@@ -395,7 +395,7 @@ Public Sub SetPositions2()
   ExplainPositions(22, 1) = 5600
   ExplainPositions(22, 2) = 2650
   ExplainPositions(22, 3) = 3700
-  ExplainPositions(22, 4) = 3225
+  ExplainPositions(22, 4) = 3150
 
   AnswerPositions(23,  1, 1) = 930
   AnswerPositions(23,  1, 2) = 2640
@@ -413,7 +413,7 @@ Public Sub SetPositions2()
   ExplainPositions(23, 1) = 5750
   ExplainPositions(23, 2) = 2650
   ExplainPositions(23, 3) = 3550
-  ExplainPositions(23, 4) = 3225
+  ExplainPositions(23, 4) = 3150
 
   AnswerPositions(24,  1, 1) = 930
   AnswerPositions(24,  1, 2) = 2640
@@ -431,7 +431,7 @@ Public Sub SetPositions2()
   ExplainPositions(24, 1) = 5550
   ExplainPositions(24, 2) = 2650
   ExplainPositions(24, 3) = 3750
-  ExplainPositions(24, 4) = 3225
+  ExplainPositions(24, 4) = 3150
 
   AnswerPositions(25,  1, 1) = 930
   AnswerPositions(25,  1, 2) = 2640
@@ -449,7 +449,7 @@ Public Sub SetPositions2()
   ExplainPositions(25, 1) = 5350
   ExplainPositions(25, 2) = 2650
   ExplainPositions(25, 3) = 3950
-  ExplainPositions(25, 4) = 2900
+  ExplainPositions(25, 4) = 2825
 
   AnswerPositions(26,  1, 1) = 930
   AnswerPositions(26,  1, 2) = 2640
@@ -467,7 +467,7 @@ Public Sub SetPositions2()
   ExplainPositions(26, 1) = 5350
   ExplainPositions(26, 2) = 2650
   ExplainPositions(26, 3) = 3950
-  ExplainPositions(26, 4) = 3225
+  ExplainPositions(26, 4) = 3150
 
   AnswerPositions(27,  1, 1) = 1080
   AnswerPositions(27,  1, 2) = 2840
@@ -485,7 +485,7 @@ Public Sub SetPositions2()
   ExplainPositions(27, 1) = 525
   ExplainPositions(27, 2) = 3750
   ExplainPositions(27, 3) = 8850
-  ExplainPositions(27, 4) = 1575
+  ExplainPositions(27, 4) = 1500
 
   AnswerPositions(28,  1, 1) = 930
   AnswerPositions(28,  1, 2) = 2640
@@ -503,7 +503,7 @@ Public Sub SetPositions2()
   ExplainPositions(28, 1) = 5350
   ExplainPositions(28, 2) = 2650
   ExplainPositions(28, 3) = 3950
-  ExplainPositions(28, 4) = 2575
+  ExplainPositions(28, 4) = 2500
 
   AnswerPositions(29,  1, 1) = 930
   AnswerPositions(29,  1, 2) = 2640
@@ -521,7 +521,7 @@ Public Sub SetPositions2()
   ExplainPositions(29, 1) = 5550
   ExplainPositions(29, 2) = 2650
   ExplainPositions(29, 3) = 3750
-  ExplainPositions(29, 4) = 3225
+  ExplainPositions(29, 4) = 3150
 
   AnswerPositions(30,  1, 1) = 930
   AnswerPositions(30,  1, 2) = 2640
@@ -539,7 +539,7 @@ Public Sub SetPositions2()
   ExplainPositions(30, 1) = 5350
   ExplainPositions(30, 2) = 2650
   ExplainPositions(30, 3) = 3950
-  ExplainPositions(30, 4) = 3225
+  ExplainPositions(30, 4) = 3150
 
   AnswerPositions(31,  1, 1) = 930
   AnswerPositions(31,  1, 2) = 2640
@@ -557,7 +557,7 @@ Public Sub SetPositions2()
   ExplainPositions(31, 1) = 5350
   ExplainPositions(31, 2) = 2650
   ExplainPositions(31, 3) = 3950
-  ExplainPositions(31, 4) = 2900
+  ExplainPositions(31, 4) = 2825
 
   AnswerPositions(32,  1, 1) = 1080
   AnswerPositions(32,  1, 2) = 2840
@@ -575,7 +575,7 @@ Public Sub SetPositions2()
   ExplainPositions(32, 1) = 525
   ExplainPositions(32, 2) = 3750
   ExplainPositions(32, 3) = 8850
-  ExplainPositions(32, 4) = 1575
+  ExplainPositions(32, 4) = 1500
 
   AnswerPositions(33,  1, 1) = 930
   AnswerPositions(33,  1, 2) = 2640
@@ -593,7 +593,7 @@ Public Sub SetPositions2()
   ExplainPositions(33, 1) = 5350
   ExplainPositions(33, 2) = 2650
   ExplainPositions(33, 3) = 3950
-  ExplainPositions(33, 4) = 2900
+  ExplainPositions(33, 4) = 2825
 
   AnswerPositions(34,  1, 1) = 930
   AnswerPositions(34,  1, 2) = 2640
@@ -611,7 +611,7 @@ Public Sub SetPositions2()
   ExplainPositions(34, 1) = 5350
   ExplainPositions(34, 2) = 2650
   ExplainPositions(34, 3) = 3950
-  ExplainPositions(34, 4) = 3225
+  ExplainPositions(34, 4) = 2825
 
   AnswerPositions(35,  1, 1) = 930
   AnswerPositions(35,  1, 2) = 2640
@@ -629,7 +629,7 @@ Public Sub SetPositions2()
   ExplainPositions(35, 1) = 5350
   ExplainPositions(35, 2) = 2650
   ExplainPositions(35, 3) = 3950
-  ExplainPositions(35, 4) = 2900
+  ExplainPositions(35, 4) = 2825
 
   AnswerPositions(36,  1, 1) = 930
   AnswerPositions(36,  1, 2) = 2640
@@ -647,7 +647,7 @@ Public Sub SetPositions2()
   ExplainPositions(36, 1) = 5350
   ExplainPositions(36, 2) = 2650
   ExplainPositions(36, 3) = 3950
-  ExplainPositions(36, 4) = 3225
+  ExplainPositions(36, 4) = 3150
 
   AnswerPositions(37,  1, 1) = 930
   AnswerPositions(37,  1, 2) = 2640
@@ -665,7 +665,7 @@ Public Sub SetPositions2()
   ExplainPositions(37, 1) = 5350
   ExplainPositions(37, 2) = 2650
   ExplainPositions(37, 3) = 3950
-  ExplainPositions(37, 4) = 2900
+  ExplainPositions(37, 4) = 2825
 
   AnswerPositions(38,  1, 1) = 930
   AnswerPositions(38,  1, 2) = 2640
@@ -683,7 +683,7 @@ Public Sub SetPositions2()
   ExplainPositions(38, 1) = 5350
   ExplainPositions(38, 2) = 2650
   ExplainPositions(38, 3) = 3950
-  ExplainPositions(38, 4) = 2900
+  ExplainPositions(38, 4) = 2500
 
   AnswerPositions(39,  1, 1) = 930
   AnswerPositions(39,  1, 2) = 2640
@@ -701,7 +701,7 @@ Public Sub SetPositions2()
   ExplainPositions(39, 1) = 5500
   ExplainPositions(39, 2) = 2650
   ExplainPositions(39, 3) = 3800
-  ExplainPositions(39, 4) = 3225
+  ExplainPositions(39, 4) = 3150
 
   AnswerPositions(40,  1, 1) = 1080
   AnswerPositions(40,  1, 2) = 2840
@@ -719,7 +719,7 @@ Public Sub SetPositions2()
   ExplainPositions(40, 1) = 525
   ExplainPositions(40, 2) = 3750
   ExplainPositions(40, 3) = 8850
-  ExplainPositions(40, 4) = 1575
+  ExplainPositions(40, 4) = 1500
 
   AnswerPositions(41,  1, 1) = 930
   AnswerPositions(41,  1, 2) = 2640
@@ -737,7 +737,7 @@ Public Sub SetPositions2()
   ExplainPositions(41, 1) = 5350
   ExplainPositions(41, 2) = 2650
   ExplainPositions(41, 3) = 3950
-  ExplainPositions(41, 4) = 2900
+  ExplainPositions(41, 4) = 2825
 
   AnswerPositions(42,  1, 1) = 930
   AnswerPositions(42,  1, 2) = 2640
@@ -755,7 +755,7 @@ Public Sub SetPositions2()
   ExplainPositions(42, 1) = 5250
   ExplainPositions(42, 2) = 2650
   ExplainPositions(42, 3) = 4050
-  ExplainPositions(42, 4) = 3225
+  ExplainPositions(42, 4) = 3150
 
   AnswerPositions(43,  1, 1) = 930
   AnswerPositions(43,  1, 2) = 2640
@@ -773,7 +773,7 @@ Public Sub SetPositions2()
   ExplainPositions(43, 1) = 5350
   ExplainPositions(43, 2) = 2650
   ExplainPositions(43, 3) = 3950
-  ExplainPositions(43, 4) = 3225
+  ExplainPositions(43, 4) = 3150
 
   AnswerPositions(44,  1, 1) = 930
   AnswerPositions(44,  1, 2) = 2640
@@ -791,7 +791,7 @@ Public Sub SetPositions2()
   ExplainPositions(44, 1) = 5350
   ExplainPositions(44, 2) = 2650
   ExplainPositions(44, 3) = 3950
-  ExplainPositions(44, 4) = 3225
+  ExplainPositions(44, 4) = 3150
 
   AnswerPositions(45,  1, 1) = 930
   AnswerPositions(45,  1, 2) = 2640
@@ -809,7 +809,7 @@ Public Sub SetPositions2()
   ExplainPositions(45, 1) = 5500
   ExplainPositions(45, 2) = 2650
   ExplainPositions(45, 3) = 3800
-  ExplainPositions(45, 4) = 3225
+  ExplainPositions(45, 4) = 2825
 
   AnswerPositions(46,  1, 1) = 930
   AnswerPositions(46,  1, 2) = 2640
@@ -827,7 +827,7 @@ Public Sub SetPositions2()
   ExplainPositions(46, 1) = 5350
   ExplainPositions(46, 2) = 2650
   ExplainPositions(46, 3) = 3950
-  ExplainPositions(46, 4) = 3225
+  ExplainPositions(46, 4) = 3150
 
   AnswerPositions(47,  1, 1) = 1080
   AnswerPositions(47,  1, 2) = 2840
@@ -845,7 +845,7 @@ Public Sub SetPositions2()
   ExplainPositions(47, 1) = 525
   ExplainPositions(47, 2) = 3750
   ExplainPositions(47, 3) = 8850
-  ExplainPositions(47, 4) = 1575
+  ExplainPositions(47, 4) = 1500
 
   AnswerPositions(48,  1, 1) = 930
   AnswerPositions(48,  1, 2) = 2640
@@ -863,7 +863,7 @@ Public Sub SetPositions2()
   ExplainPositions(48, 1) = 5350
   ExplainPositions(48, 2) = 2650
   ExplainPositions(48, 3) = 3950
-  ExplainPositions(48, 4) = 3225
+  ExplainPositions(48, 4) = 3150
 
   AnswerPositions(49,  1, 1) = 930
   AnswerPositions(49,  1, 2) = 2640
@@ -878,10 +878,10 @@ Public Sub SetPositions2()
   AnswerPositions(49,  3, 3) = 2145
   AnswerPositions(49,  3, 4) = 455
 
-  ExplainPositions(49, 1) = 5200
+  ExplainPositions(49, 1) = 5250
   ExplainPositions(49, 2) = 2650
-  ExplainPositions(49, 3) = 4100
-  ExplainPositions(49, 4) = 3225
+  ExplainPositions(49, 3) = 4050
+  ExplainPositions(49, 4) = 3150
 
   AnswerPositions(50,  1, 1) = 930
   AnswerPositions(50,  1, 2) = 2640
@@ -899,7 +899,7 @@ Public Sub SetPositions2()
   ExplainPositions(50, 1) = 5350
   ExplainPositions(50, 2) = 2650
   ExplainPositions(50, 3) = 3950
-  ExplainPositions(50, 4) = 3225
+  ExplainPositions(50, 4) = 3150
 
   AnswerPositions(51,  1, 1) = 1080
   AnswerPositions(51,  1, 2) = 2840
@@ -917,7 +917,7 @@ Public Sub SetPositions2()
   ExplainPositions(51, 1) = 1100
   ExplainPositions(51, 2) = 3750
   ExplainPositions(51, 3) = 7700
-  ExplainPositions(51, 4) = 1575
+  ExplainPositions(51, 4) = 1500
 
   AnswerPositions(52,  1, 1) = 930
   AnswerPositions(52,  1, 2) = 2640
@@ -935,7 +935,7 @@ Public Sub SetPositions2()
   ExplainPositions(52, 1) = 5700
   ExplainPositions(52, 2) = 2650
   ExplainPositions(52, 3) = 3600
-  ExplainPositions(52, 4) = 3225
+  ExplainPositions(52, 4) = 3150
 
   AnswerPositions(53,  1, 1) = 930
   AnswerPositions(53,  1, 2) = 2640
@@ -953,7 +953,7 @@ Public Sub SetPositions2()
   ExplainPositions(53, 1) = 5350
   ExplainPositions(53, 2) = 2650
   ExplainPositions(53, 3) = 3950
-  ExplainPositions(53, 4) = 3225
+  ExplainPositions(53, 4) = 3150
 
   AnswerPositions(54,  1, 1) = 1080
   AnswerPositions(54,  1, 2) = 2840
@@ -971,7 +971,7 @@ Public Sub SetPositions2()
   ExplainPositions(54, 1) = 525
   ExplainPositions(54, 2) = 3750
   ExplainPositions(54, 3) = 8850
-  ExplainPositions(54, 4) = 1575
+  ExplainPositions(54, 4) = 1500
 
   AnswerPositions(55,  1, 1) = 930
   AnswerPositions(55,  1, 2) = 2640
@@ -989,7 +989,7 @@ Public Sub SetPositions2()
   ExplainPositions(55, 1) = 5350
   ExplainPositions(55, 2) = 2650
   ExplainPositions(55, 3) = 3950
-  ExplainPositions(55, 4) = 3225
+  ExplainPositions(55, 4) = 3150
 
   AnswerPositions(56,  1, 1) = 930
   AnswerPositions(56,  1, 2) = 2640
@@ -1007,7 +1007,7 @@ Public Sub SetPositions2()
   ExplainPositions(56, 1) = 5250
   ExplainPositions(56, 2) = 2650
   ExplainPositions(56, 3) = 4050
-  ExplainPositions(56, 4) = 3225
+  ExplainPositions(56, 4) = 3150
 
   AnswerPositions(57,  1, 1) = 930
   AnswerPositions(57,  1, 2) = 2640
@@ -1025,7 +1025,7 @@ Public Sub SetPositions2()
   ExplainPositions(57, 1) = 5350
   ExplainPositions(57, 2) = 2650
   ExplainPositions(57, 3) = 3950
-  ExplainPositions(57, 4) = 3225
+  ExplainPositions(57, 4) = 3150
 
   AnswerPositions(58,  1, 1) = 930
   AnswerPositions(58,  1, 2) = 2640
@@ -1043,7 +1043,7 @@ Public Sub SetPositions2()
   ExplainPositions(58, 1) = 5350
   ExplainPositions(58, 2) = 2650
   ExplainPositions(58, 3) = 3950
-  ExplainPositions(58, 4) = 3225
+  ExplainPositions(58, 4) = 3150
 
   AnswerPositions(59,  1, 1) = 930
   AnswerPositions(59,  1, 2) = 2640
@@ -1061,7 +1061,7 @@ Public Sub SetPositions2()
   ExplainPositions(59, 1) = 5350
   ExplainPositions(59, 2) = 2650
   ExplainPositions(59, 3) = 3950
-  ExplainPositions(59, 4) = 3225
+  ExplainPositions(59, 4) = 3150
 
   AnswerPositions(60,  1, 1) = 930
   AnswerPositions(60,  1, 2) = 2640
@@ -1079,6 +1079,6 @@ Public Sub SetPositions2()
   ExplainPositions(60, 1) = 5350
   ExplainPositions(60, 2) = 2650
   ExplainPositions(60, 3) = 3950
-  ExplainPositions(60, 4) = 2900
+  ExplainPositions(60, 4) = 2825
 
 End Sub

@@ -65,30 +65,22 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
     AnswerLetter = MakeLabel(this, QStringLiteral("AnswerLetter"), 8880, 2280, 255, 375, 15.75);
     AnswerLetter->SetForeColor(Red);
 
-    Explanation = new TextArea(this, QStringLiteral("Explanation"));
+    Explanation = new TextPanel(this, QStringLiteral("Explanation"));
     Explanation->Place(5160, 2760, 4215, 1815);
-    Explanation->setFont(Fonts::Design(Face::Serif, 14.25, true));
-    Explanation->setFocusPolicy(Qt::NoFocus);
-    Explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Explanation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Explanation->viewport()->setCursor(Qt::ArrowCursor);
-    Explanation->SetCentred(true);
+    Explanation->SetStyle(Fonts::Design(Face::Serif, 14.25, true), Qt::AlignHCenter);
     Explanation->SetText(QStringLiteral("Explanation") + CrLf);
-    connect(Explanation, &TextArea::Click, this, [this] { ExplanationClick(); });
     Explanation->setAccessibleName(QStringLiteral("Explanation"));
+    connect(Explanation, &TextPanel::Click, this, [this] { ExplanationClick(); });
 
-    Summary = new TextBox(this, QStringLiteral("Summary"));
+    Summary = new TextPanel(this, QStringLiteral("Summary"));
     Summary->Place(6480, 4080, 1575, 350);
-    Summary->setFont(Fonts::Design(Face::Serif, 14.25, true));
-    Summary->setFrame(false);
-    Summary->setAlignment(Qt::AlignHCenter);
-    Summary->setReadOnly(true);
-    Summary->setFocusPolicy(Qt::NoFocus);
+    Summary->SetBorder(false);
     Summary->SetShowsOneLine(true);
-    Summary->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background: white;"));
+    Summary->SetStyle(Fonts::Design(Face::Serif, 14.25, true), Qt::AlignHCenter);
+    Summary->SetForeColor(Red);
     Summary->SetText(QStringLiteral("Summary"));
-    connect(Summary, &TextBox::Click, this, [this] { ExplanationClick(); });
     Summary->setAccessibleName(QStringLiteral("Classification"));
+    connect(Summary, &TextPanel::Click, this, [this] { ExplanationClick(); });
 
     const double imgLefts[8] = {120, 1200, 2280, 3480, 4680, 5880, 7080, 8280};
     for (int i = 0; i < 8; ++i) {

@@ -33,8 +33,7 @@ public:
 
     Forms::Label *QuestionNumber, *ChooseResp, *TheQuestion, *YourAnswer, *AnswerLetter;
     Forms::Label *Answer[3];
-    Forms::TextArea *Explanation;
-    Forms::TextBox *Summary;
+    Forms::TextPanel *Explanation, *Summary;
     Forms::PictureBox *Img[8];
     Forms::Button *GoToResults, *NextQuestion, *ExitBut, *SavePositions, *Back;
 

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QJsonDocument>
-#include <QTextDocument>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -219,12 +218,10 @@ QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &boo
     // The longest explanation must fit above the summary line.
     screen.Explanation->Place(
         ExplainPositions[q][1], ExplainPositions[q][2], ExplainPositions[q][3], ExplainPositions[q][4]);
+    const double room = screen.Explanation->TextRect().bottom() - screen.Explanation->TextRect().top() - 400.0 / 15;
     for (int r = 1; r <= 3; ++r) {
         screen.Explanation->SetText(ExplanationTexts[q][r]);
-        QTextDocument *document = screen.Explanation->document();
-        document->setTextWidth(screen.Explanation->viewport()->width());
-        const double room = screen.Explanation->height() - 2 * screen.Explanation->frameWidth() - 400.0 / 15;
-        if (document->size().height() - document->documentMargin() > room + 1)
+        if (screen.Explanation->TextHeight() > room + 1)
             faults << QStringLiteral("question %1: explanation %2 does not fit its box").arg(q).arg(QChar('A' + r - 1));
     }
     return faults;

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QSet>
-#include <QTextDocument>
 #include <cmath>
 #include <cstdio>
 
@@ -61,12 +60,10 @@ int ExplanationNeeds(QuestionFrm &screen, int q, int width)
 {
     int needed = 0;
     screen.Explanation->Place(0, 0, width, 3000);
+    const double frame = screen.Explanation->height() - screen.Explanation->TextRect().height();
     for (int r = 1; r <= 3; ++r) {
         screen.Explanation->SetText(ExplanationTexts[q][r]);
-        QTextDocument *document = screen.Explanation->document();
-        document->setTextWidth(screen.Explanation->viewport()->width());
-        const double pixels = document->size().height() + 2 * screen.Explanation->frameWidth() + 400.0 / 15 + 2;
-        needed = std::max(needed, Up(pixels * 15, 25));
+        needed = std::max(needed, Up((screen.Explanation->TextHeight() + frame + 400.0 / 15 + 2) * 15, 25));
     }
     return needed;
 }
