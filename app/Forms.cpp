@@ -142,14 +142,7 @@ TextBox::TextBox(QWidget *screen, const QString &name) : QLineEdit(screen), Plac
 
 void TextBox::SetText(const QString &text)
 {
-    assigned_ = text;
-    if (showsOneLine_) {
-        QString shown = text;
-        shown.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-        setText(shown);
-    } else {
-        setText(text);
-    }
+    setText(text);
     setCursorPosition(0);
 }
 
@@ -206,11 +199,6 @@ void TextArea::SetText(const QString &text)
     text_ = text;
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    // Centring through the document's default option lays the text out once, as it is set, instead
-    // of a second time for a block format.
-    QTextOption option = document()->defaultTextOption();
-    option.setAlignment(centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
-    document()->setDefaultTextOption(option);
     setPlainText(shown);
     moveCursor(QTextCursor::Start);
 }

@@ -115,11 +115,8 @@ class TextBox : public QLineEdit, public Placement {
     Q_OBJECT
 public:
     TextBox(QWidget *screen, const QString &name);
-    QString Text() const { return showsOneLine_ ? assigned_ : text(); }
+    QString Text() const { return text(); }
     void SetText(const QString &text);
-    // Keeps the text exactly as assigned but shows it without its line breaks, as a single-line
-    // box that only displays text does.
-    void SetShowsOneLine(bool on) { showsOneLine_ = on; }
     int SelStart() const { return cursorPosition(); }
     // Clamped to the end of the text.
     void SetSelStart(int position) { setCursorPosition(std::clamp(position, 0, static_cast<int>(text().size()))); }
@@ -135,10 +132,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool showsOneLine_ = false;
-    QString assigned_;
 };
 
 // A multi-line, read-only text box.
@@ -148,11 +141,6 @@ public:
     TextArea(QWidget *screen, const QString &name);
     QString Text() const { return text_; }
     void SetText(const QString &text);
-    void SetCentred(bool centred)
-    {
-        centred_ = centred;
-        SetText(text_);
-    }
     std::function<void()> GotFocus;
 
 signals:
@@ -164,7 +152,6 @@ protected:
 
 private:
     QString text_;
-    bool centred_ = false;
 };
 
 // A text box that only shows its text, drawn in place: a white box with a sunken border, or with

@@ -2,7 +2,8 @@
 # Sets up a Debian 12 machine for Cortexia and builds it.
 #   bash tools/build.sh run    install what is missing, build in Release, start the program
 #   bash tools/build.sh test   install what is missing, build, run every test; then build and run
-#                              them all again with AddressSanitizer and UndefinedBehaviorSanitizer
+#                              them all again with AddressSanitizer and UndefinedBehaviorSanitizer,
+#                              and fuzz the rules that read outside input for a bounded time
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -54,3 +55,6 @@ export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 build "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORTEXIA_SANITIZE=ON
 (cd "$top/build-sanitize" && ctest --output-on-failure -j "$jobs")
+
+echo "Fuzzing the rules that read outside input (libFuzzer, 20 seconds a target):"
+bash "$top/tests/fuzz/run.sh" "$top/build-fuzz" 20

@@ -424,6 +424,9 @@ void TestPositionModule::rejected_data()
         << 2 << replaced(two, 1, "Attribute VB_Name = \"Positions1\"") << 1;
     QTest::newRow("Positions2: trailing extra line") << 2 << inserted(two, 1085, "End Sub") << 1085;
     QTest::newRow("Positions2: empty text") << 2 << QByteArray() << 1;
+    // A carriage return ends a line only with its line feed, the last line included.
+    QTest::newRow("Positions2: bare CR after End Sub")
+        << 2 << QByteArray(WritePositions2(t->answers, t->explains).chopped(1)) << 1084;
 }
 
 void TestPositionModule::rejected()
