@@ -86,7 +86,7 @@ struct Reader {
         while (!rest.isEmpty()) {
             const qsizetype end = rest.indexOf('\n');
             QByteArrayView line = end < 0 ? rest : rest.first(end);
-            if (line.endsWith('\r'))
+            if (end >= 0 && line.endsWith('\r')) // a CR is a line end only with its LF
                 line.chop(1);
             lines.append(line);
             if (end < 0)
