@@ -3,11 +3,11 @@
 #include "app/State.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QResource>
 #include <cstdio>
 #include <cstdlib>
 
@@ -123,13 +123,19 @@ void ContentFault(const QString &file, const QString &what)
     std::exit(1);
 }
 
+QByteArray BuiltInFile(const QString &name)
+{
+    const QResource resource(QStringLiteral(":/content/") + name);
+    if (!resource.isValid())
+        ContentFault(QStringLiteral("content/") + name, QStringLiteral("it is not in the program"));
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    return resource.uncompressedData();
+}
+
 void SetTexts()
 {
-    const QString path = QStringLiteral(":/content/texts.json");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        ContentFault(QStringLiteral("content/texts.json"), file.errorString());
-    const QString error = ReadTexts(file.readAll());
+    const QString error = ReadTexts(BuiltInFile(QStringLiteral("texts.json")));
     if (!error.isEmpty())
         ContentFault(QStringLiteral("content/texts.json"), error);
 }

@@ -14,5 +14,9 @@ QString ReadTexts(const QByteArray &json);
 // What each question's pictures show, for screen readers: (question 1..60, picture 1..8).
 extern QString PictureDescriptions[61][9];
 
+// A file compiled into the program, read in place when it is stored uncompressed; stops start-up
+// when it is missing.
+QByteArray BuiltInFile(const QString &name);
+
 // Stops start-up over a fault in built-in content: says which file and what is wrong.
 [[noreturn]] void ContentFault(const QString &file, const QString &what);
