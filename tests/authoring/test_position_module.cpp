@@ -1,4 +1,5 @@
 #include "authoring/PositionModule.h"
+#include "tests/PositionTables.h"
 
 #include <QtTest>
 
@@ -11,11 +12,7 @@ using namespace PositionModule;
 
 namespace {
 
-struct Tables {
-    ImageTable images {};
-    AnswerTable answers {};
-    ExplainTable explains {};
-};
+using Tables = PositionTables;
 
 // Every entry tells where it stands: ImagePositions(q, p, c) = q*100 + p*10 + c, and so on.
 std::unique_ptr<Tables> Labelled()
@@ -56,29 +53,6 @@ std::unique_ptr<Tables> Filled()
     std::fill_n(&t->answers[0][0][0], sizeof t->answers / sizeof(Integer), Integer(-999));
     std::fill_n(&t->explains[0][0], sizeof t->explains / sizeof(Integer), Integer(-999));
     return t;
-}
-
-bool SameImages(const Tables &a, const Tables &b)
-{
-    for (int q = 1; q <= 60; ++q)
-        for (int p = 1; p <= 8; ++p)
-            for (int c = 1; c <= 4; ++c)
-                if (a.images[q][p][c] != b.images[q][p][c])
-                    return false;
-    return true;
-}
-
-bool SameAnswersAndExplains(const Tables &a, const Tables &b)
-{
-    for (int q = 1; q <= 60; ++q)
-        for (int c = 1; c <= 4; ++c) {
-            for (int r = 1; r <= 3; ++r)
-                if (a.answers[q][r][c] != b.answers[q][r][c])
-                    return false;
-            if (a.explains[q][c] != b.explains[q][c])
-                return false;
-        }
-    return true;
 }
 
 QByteArray Write(int module, const Tables &t)

@@ -20,19 +20,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tests/fuzz/FuzzCheck.h"
+
 namespace {
-
-[[noreturn]] void Violated(const char *property)
-{
-    std::fprintf(stderr, "property violated: %s\n", property);
-    __builtin_trap();
-}
-
-void Check(bool holds, const char *property)
-{
-    if (!holds)
-        Violated(property);
-}
 
 bool Letter(int code)
 {

@@ -13,6 +13,7 @@
 // per input), must read back to the same values.
 
 #include "authoring/PositionModule.h"
+#include "tests/PositionTables.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,25 +27,11 @@
 
 using namespace PositionModule;
 
+#include "tests/fuzz/FuzzCheck.h"
+
 namespace {
 
-[[noreturn]] void Violated(const char *property)
-{
-    std::fprintf(stderr, "property violated: %s\n", property);
-    __builtin_trap();
-}
-
-void Check(bool holds, const char *property)
-{
-    if (!holds)
-        Violated(property);
-}
-
-struct Tables {
-    ImageTable images;
-    AnswerTable answers;
-    ExplainTable explains;
-};
+using Tables = PositionTables;
 
 // Every entry, index 0 too, holds a value no module would make of its place.
 void Fill(Tables &t)
@@ -55,29 +42,6 @@ void Fill(Tables &t)
     for (int k = 0; k < 3; ++k)
         for (std::size_t i = 0; i < counts[k]; ++i)
             entries[k][i] = static_cast<Integer>(-20000 + 7 * static_cast<int>(i) + 3 * k);
-}
-
-bool SameImages(const Tables &a, const Tables &b)
-{
-    for (int q = 1; q <= 60; ++q)
-        for (int p = 1; p <= 8; ++p)
-            for (int c = 1; c <= 4; ++c)
-                if (a.images[q][p][c] != b.images[q][p][c])
-                    return false;
-    return true;
-}
-
-bool SameAnswersAndExplains(const Tables &a, const Tables &b)
-{
-    for (int q = 1; q <= 60; ++q)
-        for (int c = 1; c <= 4; ++c) {
-            for (int r = 1; r <= 3; ++r)
-                if (a.answers[q][r][c] != b.answers[q][r][c])
-                    return false;
-            if (a.explains[q][c] != b.explains[q][c])
-                return false;
-        }
-    return true;
 }
 
 // Whether given is written, the line ends aside: each of written's CR LF lines stands in given,

@@ -25,21 +25,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/fuzz/FuzzCheck.h"
+
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-
-[[noreturn]] void Violated(const char *property)
-{
-    std::fprintf(stderr, "property violated: %s\n", property);
-    __builtin_trap();
-}
-
-void Check(bool holds, const char *property)
-{
-    if (!holds)
-        Violated(property);
-}
 
 // A piece of the input as text in which no CR LF is left (removing the LF of a pair can join a new
 // pair, hence the loop).
