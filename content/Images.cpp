@@ -6,17 +6,14 @@ namespace Images {
 
 namespace {
 
-QPixmap *store = nullptr;
+// The store, created when a question first asks for a picture; each picture is read from the
+// program's resources the first time its slot is asked for, then kept.
+struct Store {
+    QPixmap pictures[Slots];
+    bool read[Slots] = {};
+};
 
-void Load()
-{
-    store = new QPixmap[Slots];
-    for (int slot = 0; slot < Slots; ++slot) {
-        const QString path = QStringLiteral(":/content/pictures/%1.bmp").arg(slot, 3, 10, QLatin1Char('0'));
-        if (QFile::exists(path))
-            store[slot].load(path, "BMP");
-    }
-}
+Store *store = nullptr;
 
 } // namespace
 
@@ -26,8 +23,14 @@ const QPixmap &Picture(int slot)
     if (slot < 0 || slot >= Slots)
         return none;
     if (!store)
-        Load();
-    return store[slot];
+        store = new Store;
+    if (!store->read[slot]) {
+        store->read[slot] = true;
+        const QString path = QStringLiteral(":/content/pictures/%1.bmp").arg(slot, 3, 10, QLatin1Char('0'));
+        if (QFile::exists(path))
+            store->pictures[slot].load(path, "BMP");
+    }
+    return store->pictures[slot];
 }
 
 bool Holds(int slot)

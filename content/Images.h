@@ -3,8 +3,8 @@
 #include <QPixmap>
 
 // The picture store: 480 slots, one per (picture number p, question q) at slot
-// (p - 1) * 60 + (q - 1); 168 of them hold a picture. Loaded the first time a question asks for one,
-// then kept, unchanged, until the program ends.
+// (p - 1) * 60 + (q - 1); 168 of them hold a picture. Each picture is read the first time its slot
+// is asked for, then kept, unchanged, until the program ends.
 namespace Images {
 
 constexpr int Slots = 480;
