@@ -13,8 +13,8 @@ void Register()
     if (registered)
         return;
     registered = true;
-    for (const char *file :
-        {"LiberationSerif-Regular", "LiberationSerif-Bold", "LiberationSans-Regular", "LiberationSans-Bold"}) {
+    // The program draws in bold serif and regular sans only.
+    for (const char *file : {"LiberationSerif-Bold", "LiberationSans-Regular"}) {
         // The fonts are stored uncompressed in the program, so the font engine reads them in place
         // instead of from a copy.
         const QResource resource(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file)));
