@@ -90,8 +90,6 @@ void EvaluationFrm::Load()
     Label3->SetCaption(LabelTexts[14]);
     Save->SetCaption(ButtonCaptions[8]);
     ReturnBut->SetCaption(ButtonCaptions[9]);
-    AlignScale(Label2, LeftRight);
-    AlignScale(Label3, VisualAuditory);
 }
 
 // Fits a bracket scale to its marker: the marker's centre stands on the "[" at 0 % and on the "]"
@@ -123,6 +121,11 @@ void EvaluationFrm::AlignScale(Forms::Label *scale, Forms::Label *marker)
 void EvaluationFrm::Activate()
 {
     yourBrainFrm->Hide();
+    if (!scalesAligned_) { // once, when the screen is first used rather than at start-up
+        AlignScale(Label2, LeftRight);
+        AlignScale(Label3, VisualAuditory);
+        scalesAligned_ = true;
+    }
     LeftRight->SetLeft(Profile::MarkerLeft(RightPercent));
     VisualAuditory->SetLeft(Profile::MarkerLeft(AuditoryPercent));
     LeftRight->setAccessibleName(QStringLiteral("%1 percent right").arg(RightPercent));

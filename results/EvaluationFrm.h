@@ -25,4 +25,5 @@ public:
 
 private:
     static void AlignScale(Forms::Label *scale, Forms::Label *marker);
+    bool scalesAligned_ = false;
 };
