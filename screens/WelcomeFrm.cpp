@@ -30,11 +30,10 @@ WelcomeFrm::WelcomeFrm() : Screen(QStringLiteral("WelcomeFrm"))
         const QString kept = NameFilter::FilterText(text);
         if (kept == text)
             return;
-        const int caret = UserName->cursorPosition()
-            - static_cast<int>(text.left(UserName->cursorPosition()).size()
-                - NameFilter::FilterText(text.left(UserName->cursorPosition())).size());
+        // The caret stays after the same kept character it followed.
+        const auto caret = NameFilter::FilterText(text.left(UserName->cursorPosition())).size();
         UserName->setText(kept);
-        UserName->setCursorPosition(caret);
+        UserName->setCursorPosition(static_cast<int>(caret));
     });
 
     ExitBut = new Button(this, QStringLiteral("ExitBut"));
