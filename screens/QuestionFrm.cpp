@@ -144,7 +144,7 @@ void QuestionFrm::DisplayQuestion(Integer quest)
     const int q = QuestionOrder[CurrentQuestion];
     if (q < 1 || q > 60)
         return;
-    TheQuestion->SetCaption(CrLf + QuestionTexts[q][1] + CrLf + QuestionTexts[q][2]);
+    TheQuestion->SetCaption(StemCaption(q));
     for (int r = 1; r <= 3; ++r)
         Answer[r - 1]->SetCaption(AnswerTexts[q][r]);
 
@@ -198,6 +198,11 @@ void QuestionFrm::DisplayQuestion(Integer quest)
 
     HandOffFrom(*this);
     Show();
+}
+
+QString QuestionFrm::StemCaption(int q)
+{
+    return CrLf + QuestionTexts[q][1] + CrLf + QuestionTexts[q][2];
 }
 
 void QuestionFrm::ShowAnswerLetter(int response)

@@ -20,6 +20,8 @@ public:
     // Fills the screen for a position of the order (0 wraps to the last, past the last to the
     // first), makes it the current one and shows the screen.
     void DisplayQuestion(Integer quest);
+    // The stem of question q as its label shows it: an empty line, then the stem's two lines.
+    static QString StemCaption(int q);
     // Keeps the summary line inside the bottom of the explanation box.
     void SetExplanationSummaryPosition();
     // Adds the code of response ans (1..3) of the question on screen into the tallies.

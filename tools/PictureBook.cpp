@@ -81,7 +81,7 @@ int DisplayOffset(const PictureEntry &entry)
 {
     if (entry.label != QLatin1String("TheQuestion"))
         return entry.at;
-    // The stem is shown as an empty line, then its two lines.
+    // The stem's label shows an empty line, then its two lines (QuestionFrm::StemCaption).
     return entry.line == 1 ? 1 + entry.at : 2 + static_cast<int>(QuestionTexts[entry.question][1].size()) + entry.at;
 }
 
@@ -96,8 +96,7 @@ QRectF CoveredRect(QuestionFrm &screen, const PictureEntry &entry)
 
 void ShowQuestionLabels(QuestionFrm &screen, int q)
 {
-    screen.TheQuestion->SetCaption(
-        QStringLiteral("\r\n") + QuestionTexts[q][1] + QStringLiteral("\r\n") + QuestionTexts[q][2]);
+    screen.TheQuestion->SetCaption(QuestionFrm::StemCaption(q));
     for (int r = 1; r <= 3; ++r) {
         screen.Answer[r - 1]->SetCaption(AnswerTexts[q][r]);
         screen.Answer[r - 1]->SetBorderStyle(0);

@@ -112,8 +112,7 @@ void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
             + Up(metrics.horizontalAdvance(LabelLayout::DisplayText(AnswerTexts[q][r]).trimmed()) * 15 + 60);
         contentRight = std::max(contentRight, rights[r - 1]);
     }
-    screen.TheQuestion->SetCaption(
-        QStringLiteral("\r\n") + QuestionTexts[q][1] + QStringLiteral("\r\n") + QuestionTexts[q][2]);
+    screen.TheQuestion->SetCaption(QuestionFrm::StemCaption(q));
     const QFontMetricsF stemMetrics(screen.TheQuestion->Style().font);
 
     for (int p = 1; p <= 8; ++p) {
