@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QTextBlock>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace Forms {
 
@@ -314,9 +316,34 @@ PictureBox::PictureBox(QWidget *screen, const QString &name) : QWidget(screen), 
     setFocusPolicy(Qt::NoFocus);
 }
 
+QPixmap LoadPicture(const QString &file, const char *format)
+{
+    QImageReader reader(file, format);
+    // Qt's own reader for the format, without first loading every image plugin on the system to
+    // ask whether it knows the file.
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+const QPixmap &PictureBox::Picture() const
+{
+    if (!file_.isEmpty())
+        picture_ = LoadPicture(std::exchange(file_, {}), format_);
+    return picture_;
+}
+
 void PictureBox::SetPicture(const QPixmap &picture)
 {
     picture_ = picture;
+    file_.clear();
+    update();
+}
+
+void PictureBox::SetPicture(const QString &file, const char *format)
+{
+    picture_ = QPixmap();
+    file_ = file;
+    format_ = format;
     update();
 }
 
@@ -330,8 +357,8 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
-    if (!picture_.isNull())
-        painter.drawPixmap(0, 0, picture_);
+    if (!Picture().isNull())
+        painter.drawPixmap(0, 0, Picture());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)

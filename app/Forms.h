@@ -201,15 +201,20 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
+// A picture file in the format named; a null pixmap when it cannot be read.
+QPixmap LoadPicture(const QString &file, const char *format);
+
 // Shows its picture at natural size from its top-left corner, never scaled.
 class PictureBox : public QWidget, public Placement {
     Q_OBJECT
 public:
     PictureBox(QWidget *screen, const QString &name);
-    const QPixmap &Picture() const { return picture_; }
+    const QPixmap &Picture() const;
     void SetPicture(const QPixmap &picture);
+    // A picture file, read the first time the box is drawn or its picture is asked for.
+    void SetPicture(const QString &file, const char *format);
     // Non-zero when the box holds a picture.
-    qint64 Handle() const { return picture_.isNull() ? 0 : picture_.cacheKey(); }
+    qint64 Handle() const { return Picture().isNull() ? 0 : Picture().cacheKey(); }
     void SetBackColor(const QColor &c);
 
 signals:
@@ -220,7 +225,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable QString file_;
+    const char *format_ = nullptr;
     QColor back_ = Qt::white;
 };
 

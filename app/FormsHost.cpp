@@ -23,7 +23,7 @@ FormsHost::FormsHost()
     QPalette p = palette();
     p.setColor(QPalette::Window, ScreenColor);
     setPalette(p);
-    setWindowIcon(QIcon(QStringLiteral(":/content/cortexia.png")));
+    setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/content/cortexia.png"), "PNG")));
     qApp->installEventFilter(this);
     Accessibility::Install();
 }

@@ -1,5 +1,7 @@
 #include "content/Images.h"
 
+#include "app/Forms.h"
+
 #include <QFile>
 
 namespace Images {
@@ -28,7 +30,7 @@ const QPixmap &Picture(int slot)
         store->read[slot] = true;
         const QString path = QStringLiteral(":/content/pictures/%1.bmp").arg(slot, 3, 10, QLatin1Char('0'));
         if (QFile::exists(path))
-            store->pictures[slot].load(path, "BMP");
+            store->pictures[slot] = Forms::LoadPicture(path, "BMP");
     }
     return store->pictures[slot];
 }

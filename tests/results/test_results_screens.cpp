@@ -58,6 +58,15 @@ private slots:
         QCOMPARE(yourBrainFrm->APercent->Caption(), QStringLiteral(" %1 %").arg(AuditoryPercent));
         QCOMPARE(yourBrainFrm->RedDot->Top(), VisualPercent * 25.0 + 1500);
         QCOMPARE(yourBrainFrm->RedDot->Left(), RightPercent * 22.0 + 4600);
+        // The brain and the dot are drawn at natural size from their boxes' top left corners; their
+        // pictures are read when the screen is first drawn.
+        for (Forms::PictureBox *box : {yourBrainFrm->Picture1, yourBrainFrm->RedDot}) {
+            const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage picture = box->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY(!picture.isNull());
+            QCOMPARE(shown.copy(QRect(QPoint(0, 0), picture.size())), picture);
+        }
+        QCOMPARE(yourBrainFrm->Picture1->Picture().size(), QSize(204, 219));
         Click(yourBrainFrm->Picture1);
         QCOMPARE(Focus(), yourBrainFrm->Evaluation);
         QCOMPARE(Host()->Active(), yourBrainFrm);
