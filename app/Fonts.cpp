@@ -5,7 +5,31 @@
 #include <QFontDatabase>
 #include <QResource>
 
+#ifdef CORTEXIA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace Fonts {
+
+namespace {
+
+// The program draws in bold serif and regular sans only.
+constexpr const char *BundledFiles[] = {"LiberationSerif-Bold", "LiberationSans-Regular"};
+
+int AddBundled(const char *file)
+{
+    // The fonts are stored uncompressed in the program, so the font engine reads them in place
+    // instead of from a copy.
+    const QResource resource(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file)));
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    return QFontDatabase::addApplicationFont(resource.fileName());
+}
+
+int firstBundledId = -1;
+
+} // namespace
 
 void Register()
 {
@@ -13,17 +37,39 @@ void Register()
     if (registered)
         return;
     registered = true;
-    // The program draws in bold serif and regular sans only.
-    for (const char *file : {"LiberationSerif-Bold", "LiberationSans-Regular"}) {
-        // The fonts are stored uncompressed in the program, so the font engine reads them in place
-        // instead of from a copy.
-        const QResource resource(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file)));
-        if (resource.compressionAlgorithm() == QResource::NoCompression)
-            QFontDatabase::addApplicationFontFromData(
-                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
-        else
-            QFontDatabase::addApplicationFont(resource.fileName());
+#ifdef CORTEXIA_FONTCONFIG
+    // An empty configuration: no system fonts and no rules, so registering the bundled faces and
+    // drawing the first screen do not wait for the system's configuration to be parsed.
+    if (FcConfig *bundledOnly = FcConfigCreate()) {
+        FcConfigSetCurrent(bundledOnly);
+        FcConfigDestroy(bundledOnly); // the current configuration holds its own reference
     }
+#endif
+    for (const char *file : BundledFiles) {
+        const int id = AddBundled(file);
+        if (firstBundledId < 0)
+            firstBundledId = id;
+    }
+}
+
+void AddSystemFonts()
+{
+#ifdef CORTEXIA_FONTCONFIG
+    static bool added = false;
+    if (added)
+        return;
+    added = true;
+    FcConfig *system = FcInitLoadConfigAndFonts();
+    if (!system)
+        return; // the bundled faces still draw every text of the program
+    FcConfigSetCurrent(system);
+    FcConfigDestroy(system);
+    // Qt reads the configuration's font list again when the application fonts change: taking one
+    // bundled face out and adding it back is the public way to ask for that. The other face is
+    // registered again with the new list.
+    if (firstBundledId >= 0 && QFontDatabase::removeApplicationFont(firstBundledId))
+        firstBundledId = AddBundled(BundledFiles[0]);
+#endif
 }
 
 QFont Design(Face face, double points, bool bold)

@@ -8,8 +8,15 @@ namespace Fonts {
 
 enum class Face { Serif, Sans }; // "Times New Roman", "MS Sans Serif"
 
-// Registers the bundled fonts; call once before any screen is created.
+// Registers the bundled fonts; call once before any screen is created. Until AddSystemFonts runs,
+// they are the only fonts the program knows.
 void Register();
+
+// Reads the system's font configuration and fonts, so text the bundled faces cannot show (a name in
+// another script) is drawn from the system's fonts, as in any other program. Reading it takes
+// longer than everything else the first screen needs, so the program does it once the first screen
+// is on view. Safe to call more than once.
+void AddSystemFonts();
 
 // A design font: sizes are points at 96 dpi, set as pixel sizes so the layout does not follow the
 // screen's dpi.

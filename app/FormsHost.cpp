@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
+#include <utility>
 
 using namespace Forms;
 
@@ -23,7 +25,6 @@ FormsHost::FormsHost()
     QPalette p = palette();
     p.setColor(QPalette::Window, ScreenColor);
     setPalette(p);
-    setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/content/cortexia.png"), "PNG")));
     qApp->installEventFilter(this);
     Accessibility::Install();
 }
@@ -124,8 +125,22 @@ void FormsHost::closeEvent(QCloseEvent *event)
         End();
 }
 
+void FormsHost::AfterFirstPaint(std::function<void()> work)
+{
+    afterFirstPaint_ = std::move(work);
+    // A window that is never painted (started minimised, say) still gets the work done.
+    QTimer::singleShot(500, this, [this] {
+        if (afterFirstPaint_)
+            std::exchange(afterFirstPaint_, {})();
+    });
+}
+
 bool FormsHost::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window's first paint: the work waits until the whole frame is painted and shown.
+    if (afterFirstPaint_ && event->type() == QEvent::Paint && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this)
+        QTimer::singleShot(0, this, std::exchange(afterFirstPaint_, {}));
     // Key preview: the active screen sees a key once, as it reaches the control with the focus,
     // before that control does.
     if (event->type() == QEvent::KeyPress && active_ && active_->KeyPreview && watched->isWidgetType()) {

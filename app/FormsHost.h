@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 
 #include <QWidget>
+#include <functional>
 
 // The program's one top-level window. It shows the active screen as its page, takes that screen's
 // caption as its title and its outer position and size as its own, and hands the user's moves,
@@ -18,6 +19,8 @@ public:
     void ScreenMoved(Forms::Screen *screen);
     void ScreenResized(Forms::Screen *screen);
     int State() const;
+    // Runs work once, just after the window's first paint.
+    void AfterFirstPaint(std::function<void()> work);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,6 +32,7 @@ private:
     void ApplyGeometry();
     QPointer<Forms::Screen> active_;
     bool applying_ = false;
+    std::function<void()> afterFirstPaint_;
 };
 
 // The window every screen is shown in; created by the first screen.

@@ -3,6 +3,7 @@
 #include "app/DesktopPath.h"
 #include "app/Fonts.h"
 #include "app/Forms.h"
+#include "app/FormsHost.h"
 #include "app/Random.h"
 #include "app/State.h"
 #include "content/AnswerCodes.h"
@@ -15,6 +16,7 @@
 #include "screens/WelcomeFrm.h"
 
 #include <QDir>
+#include <QIcon>
 
 WelcomeFrm *welcomeFrm;
 IntroductionFrm *introductionFrm;
@@ -58,6 +60,14 @@ void Main(Integer programMode)
     Random::Seed();
     SyncFormPositions(0, 0, 0);
     welcomeFrm->Show();
+    Host()->AfterFirstPaint(CompleteStartUp);
+}
+
+void CompleteStartUp()
+{
+    Fonts::AddSystemFonts();
+    Host()->setWindowIcon(QIcon(Forms::LoadPicture(QStringLiteral(":/content/cortexia.png"), "PNG")));
+    Host()->update(); // the first frame again, its text drawn with the system's rendering settings
 }
 
 void SyncFormSizes(Integer height, Integer width, Integer windowState)

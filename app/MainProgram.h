@@ -22,6 +22,10 @@ extern EvaluationFrm *evaluationFrm;
 // screens, seeds the random source, places the screens at the top left corner and shows Welcome.
 void Main(Integer programMode);
 
+// What the first screen does without, done once it is on view: the system's fonts and the window
+// icon.
+void CompleteStartUp();
+
 // Every screen to one outer size; lays out the evaluation screen's bottom controls for it.
 // Nothing changes while the window is minimised or maximised.
 void SyncFormSizes(Integer height, Integer width, Integer windowState);
