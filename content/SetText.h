@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Fills the eight text tables from the built-in content/texts.json; a fault in that file stops
-// start-up with a message naming the entry and what is wrong.
+// Fills the eight text tables from the built-in content/texts.json, compiled into the program in its
+// packed form (content/TextTables.h); a fault there stops start-up with a message saying what is
+// wrong. The file's own faults stop the build.
 void SetTexts();
 
 // Fills the text tables from JSON text; returns "" on success, or what is wrong and where, leaving

@@ -1,0 +1,133 @@
+// The texts' packed form: it holds exactly what content/texts.json says, and a damaged one is
+// refused with what is wrong instead of being read past its end.
+
+#include "content/TextTables.h"
+
+#include <QFile>
+#include <QTest>
+#include <cstring>
+
+using namespace TextTablesFile;
+
+namespace {
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+QStringList AllTexts(TextTables &tables)
+{
+    QStringList texts;
+    ForEachText(tables, [&](const QString &text) { texts << text; });
+    return texts;
+}
+
+// A small table set with what could go wrong in packing: odd and even lengths, empty entries,
+// characters beyond Latin-1 and beyond the 16-bit plane.
+TextTables Sample()
+{
+    TextTables tables;
+    tables.formCaptions[1] = QStringLiteral("Welcome");
+    tables.formCaptions[2] = QStringLiteral("Odd");
+    tables.labelTexts[20] = QStringLiteral("Zoë, Ελένη, דנה, 美玲 and 🙂");
+    tables.questionTexts[60][2] = QStringLiteral("last line");
+    tables.pictureDescriptions[7][8] = QStringLiteral("a red word");
+    tables.evaluationTexts[25][7] = QStringLiteral("\r\nThe end.");
+    return tables;
+}
+
+void Put(QByteArray &packed, qsizetype at, quint32 value)
+{
+    std::memcpy(packed.data() + at, &value, sizeof value);
+}
+
+} // namespace
+
+class TestTextTables : public QObject {
+    Q_OBJECT
+
+private slots:
+    void packedTextsReadBackUnchanged()
+    {
+        TextTables sample = Sample();
+        const QByteArray packed = Pack(sample);
+        TextTables read;
+        QCOMPARE(Unpack(packed, read), QString());
+        QCOMPARE(AllTexts(read), AllTexts(sample));
+        QCOMPARE(read.labelTexts[20].size(), sample.labelTexts[20].size());
+    }
+
+    // The file the program is built with holds what content/texts.json says, entry for entry.
+    void programTextsAreTheJson()
+    {
+        TextTables fromJson;
+        QCOMPARE(ReadJson(FileBytes(QStringLiteral(CORTEXIA_CONTENT_DIR "/texts.json")), fromJson), QString());
+        const QByteArray packed = FileBytes(QStringLiteral(CORTEXIA_PACKED_TEXTS));
+        TextTables fromPacked;
+        QCOMPARE(Unpack(packed, fromPacked), QString());
+        QCOMPARE(AllTexts(fromPacked), AllTexts(fromJson));
+        QCOMPARE(fromPacked.formCaptions[1], QStringLiteral("Welcome"));
+        QVERIFY(fromPacked.evaluationTexts[25][1].size() > 0);
+    }
+
+    void damagedPackedTextsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("packed");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = Pack(Sample());
+        const qsizetype index = 12; // the first text's place
+        const qsizetype lastPlace = index + 1714 * 8;
+
+        QTest::newRow("empty") << QByteArray() << "not packed texts";
+        QTest::newRow("other magic") << QByteArray("XXXX").append(good.mid(4)) << "not packed texts";
+        QByteArray swapped = good;
+        std::swap(swapped[4], swapped[5]);
+        QTest::newRow("other byte order") << swapped << "other byte order";
+        QByteArray fewer = good;
+        Put(fewer, 8, 1714);
+        QTest::newRow("one text short") << fewer << "1714 texts where 1715";
+        QTest::newRow("index cut off") << good.left(index + 100) << "inside their index";
+        QByteArray past = good;
+        Put(past, lastPlace + 4, quint32(good.size()));
+        QTest::newRow("text runs past the end") << past << "text 1714 lies outside";
+        QByteArray odd = good;
+        Put(odd, index, quint32(good.size() - 3));
+        QTest::newRow("text on an odd offset") << odd << "text 0 lies outside";
+        QByteArray intoIndex = good;
+        Put(intoIndex, index, quint32(index));
+        QTest::newRow("text inside the index") << intoIndex << "text 0 lies outside";
+        QByteArray huge = good;
+        Put(huge, index + 4, 0xFFFFFFFFu);
+        QTest::newRow("length beyond any file") << huge << "text 0 lies outside";
+        QTest::newRow("texts cut off") << good.left(good.size() - 2) << "lies outside";
+    }
+
+    void damagedPackedTextsAreRefused()
+    {
+        QFETCH(QByteArray, packed);
+        QFETCH(QString, message);
+        TextTables read = Sample();
+        const QString error = Unpack(packed, read);
+        QVERIFY2(error.contains(message), qPrintable(error));
+        TextTables unchanged = Sample();
+        QCOMPARE(AllTexts(read), AllTexts(unchanged));
+    }
+
+    // The texts are used where they lie as UTF-16, which needs an even address.
+    void packedTextsOnAnOddAddressAreRefused()
+    {
+        const QByteArray good = Pack(Sample());
+        QByteArray shifted(good.size() + 1, '\0');
+        std::memcpy(shifted.data() + 1, good.constData(), good.size());
+        const QByteArray odd = QByteArray::fromRawData(shifted.constData() + 1, good.size());
+        TextTables read;
+        QCOMPARE(Unpack(odd, read), QStringLiteral("the packed texts start on an odd address"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTextTables)
+#include "test_text_tables.moc"
