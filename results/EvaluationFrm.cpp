@@ -9,6 +9,7 @@
 #include "results/YourBrainFrm.h"
 #include "screens/WelcomeFrm.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTextLayout>
 
@@ -47,7 +48,11 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
     EvalText->Place(360, 1320, 9135, 5295);
     EvalText->setFont(Fonts::Design(Face::Sans, 13.5, false));
     EvalText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    EvalText->setStyleSheet(QStringLiteral("QTextEdit { color: rgb(0, 0, 128); }"));
+    // Navy text; the frame and scroll bar keep the system's colours rather than the screen's.
+    QPalette navyText = EvalText->palette();
+    navyText.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    navyText.setColor(QPalette::Text, Navy);
+    EvalText->setPalette(navyText);
 
     const QFont buttonFont = Fonts::Design(Face::Sans, 12, false);
     Save = new Button(this, QStringLiteral("Save"));
@@ -97,7 +102,8 @@ void EvaluationFrm::Load()
 void EvaluationFrm::AlignScale(Forms::Label *scale, Forms::Label *marker)
 {
     const QString text = LabelLayout::DisplayText(scale->Caption());
-    const int open = static_cast<int>(text.indexOf(QLatin1Char('['))), close = static_cast<int>(text.indexOf(QLatin1Char(']')));
+    const int open = static_cast<int>(text.indexOf(QLatin1Char('['))),
+              close = static_cast<int>(text.indexOf(QLatin1Char(']')));
     if (open < 0 || close <= open)
         return;
     const qreal half = marker->geometry().width() / 2.0;
@@ -109,7 +115,8 @@ void EvaluationFrm::AlignScale(Forms::Label *scale, Forms::Label *marker)
         QTextLine line = layout.createLine();
         line.setLineWidth(100000);
         layout.endLayout();
-        return std::pair{(line.cursorToX(open) + line.cursorToX(open + 1)) / 2, (line.cursorToX(close) + line.cursorToX(close + 1)) / 2};
+        return std::pair {(line.cursorToX(open) + line.cursorToX(open + 1)) / 2,
+            (line.cursorToX(close) + line.cursorToX(close + 1)) / 2};
     };
     QFont font = scale->Style().font;
     const auto [first, last] = centres(font);
