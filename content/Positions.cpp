@@ -1,20 +1,20 @@
 #include "content/Positions.h"
 
 #include "app/State.h"
-#include "authoring/PositionModule.h"
+#include "content/PackedPositions.h"
 #include "content/SetText.h"
 
 void SetPositions1()
 {
-    const QString error = PositionModule::ReadPositions1(BuiltInFile(QStringLiteral("Positions1.bas")), ImagePositions);
+    const QString error = PackedPositions::Unpack1(BuiltInFile(QStringLiteral("positions1.bin")), ImagePositions);
     if (!error.isEmpty())
-        ContentFault(QStringLiteral("content/Positions1.bas"), error);
+        ContentFault(QStringLiteral("content/Positions1.bas"), QStringLiteral("its packed form: ") + error);
 }
 
 void SetPositions2()
 {
-    const QString error = PositionModule::ReadPositions2(
-        BuiltInFile(QStringLiteral("Positions2.bas")), AnswerPositions, ExplainPositions);
+    const QString error = PackedPositions::Unpack2(
+        BuiltInFile(QStringLiteral("positions2.bin")), AnswerPositions, ExplainPositions);
     if (!error.isEmpty())
-        ContentFault(QStringLiteral("content/Positions2.bas"), error);
+        ContentFault(QStringLiteral("content/Positions2.bas"), QStringLiteral("its packed form: ") + error);
 }

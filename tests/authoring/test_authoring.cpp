@@ -83,13 +83,14 @@ private slots:
         QCOMPARE(CurrentQuestion, Integer(1));
     }
 
-    // With the layout unchanged, the written modules are the built-in ones byte for byte.
+    // With the layout unchanged, the written modules are the ones the program was built from, byte
+    // for byte.
     void savedUnchangedLayoutEqualsTheBuiltInOne()
     {
         Click(questionFrm->SavePositions);
         QVERIFY(messages.isEmpty());
-        QCOMPARE(Read(QStringLiteral("Positions1.bas")), Read(QStringLiteral(":/content/Positions1.bas")));
-        QCOMPARE(Read(QStringLiteral("Positions2.bas")), Read(QStringLiteral(":/content/Positions2.bas")));
+        QCOMPARE(Read(QStringLiteral("Positions1.bas")), Read(QStringLiteral(CORTEXIA_CONTENT_DIR "/Positions1.bas")));
+        QCOMPARE(Read(QStringLiteral("Positions2.bas")), Read(QStringLiteral(CORTEXIA_CONTENT_DIR "/Positions2.bas")));
     }
 
     // Each key changes one coordinate of the selected item by 25 twips, on screen and in its table.
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(answers[12][3][1], left);
         Key(Qt::Key_Comma);
         Click(questionFrm->SavePositions);
-        QCOMPARE(Read(QStringLiteral("Positions2.bas")), Read(QStringLiteral(":/content/Positions2.bas")));
+        QCOMPARE(Read(QStringLiteral("Positions2.bas")), Read(QStringLiteral(CORTEXIA_CONTENT_DIR "/Positions2.bas")));
     }
 
     void failedSaveIsReported()

@@ -1,4 +1,5 @@
 #include "authoring/PositionModule.h"
+#include "content/PackedPositions.h"
 #include "tests/PositionTables.h"
 
 #include <QtTest>
@@ -104,6 +105,17 @@ int ExplainLine(int q, int c)
     return 3 + (q - 1) * 18 + 13 + c;
 }
 
+QByteArray Pack(int module, const Tables &t)
+{
+    return module == 1 ? PackedPositions::Pack1(t.images) : PackedPositions::Pack2(t.answers, t.explains);
+}
+
+QString Unpack(int module, const QByteArray &packed, Tables &t)
+{
+    return module == 1 ? PackedPositions::Unpack1(packed, t.images)
+                       : PackedPositions::Unpack2(packed, t.answers, t.explains);
+}
+
 QByteArray ReadFile(const QString &path)
 {
     QFile file(path);
@@ -129,6 +141,10 @@ private slots:
     void builtInModules();
     void rejected_data();
     void rejected();
+    void packedTables_data();
+    void packedTables();
+    void damagedPackedTables_data();
+    void damagedPackedTables();
 };
 
 void TestPositionModule::lineForms_data()
@@ -413,6 +429,65 @@ void TestPositionModule::rejected()
     const QString message = Read(module, text, *t);
     QVERIFY2(message.contains(QRegularExpression(QStringLiteral("\\bline %1\\b").arg(line))), qPrintable(message));
     QVERIFY2(std::memcmp(t.get(), Filled().get(), sizeof(Tables)) == 0, "the tables changed");
+}
+
+
+void TestPositionModule::packedTables_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("packed");
+    QTest::newRow("Positions1") << 1 << QStringLiteral(CORTEXIA_CONTENT_DIR "/Positions1.bas")
+                                << QStringLiteral(CORTEXIA_PACKED_DIR "/positions1.bin");
+    QTest::newRow("Positions2") << 2 << QStringLiteral(CORTEXIA_CONTENT_DIR "/Positions2.bas")
+                                << QStringLiteral(CORTEXIA_PACKED_DIR "/positions2.bin");
+}
+
+void TestPositionModule::packedTables()
+{
+    // Packing keeps every entry, whatever its value.
+    QFETCH(int, module);
+    QFETCH(QString, source);
+    QFETCH(QString, packed);
+    const auto written = Random(7);
+    const auto read = Filled();
+    QCOMPARE(Unpack(module, Pack(module, *written), *read), QString());
+    QVERIFY(Same(module, *read, *written));
+
+    // The program is built with exactly the tables its module says.
+    const auto fromModule = Filled();
+    QCOMPARE(Read(module, ReadFile(source), *fromModule), QString());
+    const auto fromPacked = Filled();
+    QCOMPARE(Unpack(module, ReadFile(packed), *fromPacked), QString());
+    QVERIFY(Same(module, *fromPacked, *fromModule));
+}
+
+void TestPositionModule::damagedPackedTables_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QByteArray>("packed");
+    QTest::addColumn<QString>("message");
+
+    const auto t = Labelled();
+    const QByteArray one = Pack(1, *t), two = Pack(2, *t);
+    QTest::newRow("empty") << 1 << QByteArray() << "not the packed tables of POS1";
+    QTest::newRow("the other module's") << 1 << two << "not the packed tables of POS1";
+    QByteArray swapped = two;
+    std::swap(swapped[4], swapped[5]);
+    QTest::newRow("other byte order") << 2 << swapped << "other byte order";
+    QTest::newRow("one byte short") << 1 << one.chopped(1) << "bytes where";
+    QTest::newRow("one byte more") << 2 << two + '\0' << "bytes where";
+}
+
+void TestPositionModule::damagedPackedTables()
+{
+    QFETCH(int, module);
+    QFETCH(QByteArray, packed);
+    QFETCH(QString, message);
+    const auto t = Filled();
+    const QString error = Unpack(module, packed, *t);
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(Same(module, *t, *Filled()));
 }
 
 QTEST_GUILESS_MAIN(TestPositionModule)
