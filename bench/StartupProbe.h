@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
+#include <utility>
 
 namespace StartupProbe {
 
@@ -67,11 +69,14 @@ inline long PeakResidentKiB()
 // Watches every event of the application for the first paint of any widget of one window, which
 // is the first paint of that window (its own background may be covered by opaque children and then
 // never gets a paint event of its own). At that paint it notes the time; once control is back in
-// the event loop (the whole first frame painted) it notes the time again, prints both as
-// milliseconds after the process start and the peak resident memory, and ends the process.
+// the event loop (the whole first frame painted) it notes the time again. When given a test of
+// whether start-up is complete, it then waits for that and notes the time once more. It prints the
+// times as milliseconds after the process start, and the peak resident memory at the end, and ends
+// the process.
 class FirstPaint : public QObject {
 public:
-    FirstPaint(Start start, QWidget *window) : start_(start), window_(window)
+    FirstPaint(Start start, QWidget *window, std::function<bool()> settled = {})
+        : start_(start), window_(window), settled_(std::move(settled))
     {
         QCoreApplication::instance()->installEventFilter(this);
         // A window that never paints ends the run with a distinct status.
@@ -84,18 +89,30 @@ protected:
         if (paintNs_ == 0 && event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->window() == window_) {
             paintNs_ = NowNs();
-            QTimer::singleShot(0, this, [this] { Report(); });
+            QTimer::singleShot(0, this, [this] {
+                frameNs_ = NowNs();
+                Settle();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void Report()
+    void Settle()
     {
-        const qint64 frameNs = NowNs();
+        if (settled_ && !settled_()) {
+            QTimer::singleShot(0, this, [this] { Settle(); });
+            return;
+        }
+        Report(NowNs());
+    }
+
+    void Report(qint64 settledNs)
+    {
         std::printf("start_source %s\n", start_.source);
         std::printf("paint_ms %.3f\n", (paintNs_ - start_.ns) / 1e6);
-        std::printf("frame_ms %.3f\n", (frameNs - start_.ns) / 1e6);
+        std::printf("frame_ms %.3f\n", (frameNs_ - start_.ns) / 1e6);
+        std::printf("settled_ms %.3f\n", (settledNs - start_.ns) / 1e6);
         std::printf("client %dx%d\n", window_->width(), window_->height());
         std::printf("vmhwm_kib %ld\n", PeakResidentKiB());
         std::fflush(nullptr);
@@ -104,7 +121,9 @@ private:
 
     Start start_;
     QWidget *window_;
+    std::function<bool()> settled_;
     qint64 paintNs_ = 0;
+    qint64 frameNs_ = 0;
 };
 
 } // namespace StartupProbe

@@ -1,6 +1,7 @@
 // The real program's start-up, exactly as app/main.cpp does it in assessment mode, with a probe on
-// its window: prints the time from the process start to the Welcome screen's first paint and the
-// peak resident memory, then ends. Run by cortexia-bench.
+// its window: prints the time from the process start to the Welcome screen's first paint, and to
+// the end of the work start-up leaves until then (the system's fonts, the window icon; the icon is
+// its last step), and the peak resident memory once all is done; then ends. Run by cortexia-bench.
 
 #include "app/FormsHost.h"
 #include "app/MainProgram.h"
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     // Main would create the window with its first screen; creating it first changes nothing but
     // lets the probe know which window to watch before anything can paint.
-    StartupProbe::FirstPaint probe(start, Host());
+    StartupProbe::FirstPaint probe(start, Host(), [] { return !Host()->windowIcon().isNull(); });
     Main(2);
     return QApplication::exec();
 }

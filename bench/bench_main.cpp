@@ -423,7 +423,7 @@ int Drive(int argc, char *argv[])
 
     // 1 and 4. Start-up and peak memory: one untimed run of each first, then the two children
     // alternately, each order half of the time.
-    std::vector<double> appPaint, barePaint, appFrame, bareFrame, appMem, bareMem;
+    std::vector<double> appPaint, barePaint, appFrame, bareFrame, appSettled, appMem, bareMem;
     QString appSource, appClient, bareClient;
     Run(appChild, {}, 30000);
     Run(bareChild, {}, 30000);
@@ -437,6 +437,8 @@ int Drive(int argc, char *argv[])
             }
             (real ? appPaint : barePaint).push_back(run.Number(QStringLiteral("paint_ms")));
             (real ? appFrame : bareFrame).push_back(run.Number(QStringLiteral("frame_ms")));
+            if (real)
+                appSettled.push_back(run.Number(QStringLiteral("settled_ms")));
             (real ? appMem : bareMem).push_back(run.Number(QStringLiteral("vmhwm_kib")) / 1024.0);
             (real ? appClient : bareClient) = run.Text(QStringLiteral("client"));
             if (real)
@@ -464,7 +466,7 @@ int Drive(int argc, char *argv[])
 
     // The table.
     const Summary ap = Summarise(appPaint), bp = Summarise(barePaint);
-    const Summary af = Summarise(appFrame), bf = Summarise(bareFrame);
+    const Summary af = Summarise(appFrame), bf = Summarise(bareFrame), as = Summarise(appSettled);
     const Summary am = Summarise(appMem), bm = Summarise(bareMem);
     const double ratio = ap.median / bp.median;
     const double memoryGap = am.median - bm.median;
@@ -483,6 +485,9 @@ int Drive(int argc, char *argv[])
         bf.median);
     std::printf("%-34s %9.2f x   goal <= %.2f x   %s\n", "real / bare (medians)", ratio, StartupRatioGoal,
         Verdict(ratio <= StartupRatioGoal));
+    std::printf(
+        "%-34s %9.2f %9.2f %9.2f %9.2f %9.2f\n", "real, start-up complete", as.median, as.min, as.q1, as.q3, as.max);
+    std::printf("  (after the first frame the program reads the system's fonts and sets the window icon)\n");
 
     std::printf("\n2. QuestionFrm::DisplayQuestion over questions 1..60, %d rounds, ms per call\n", rounds);
     Line();
@@ -512,7 +517,8 @@ int Drive(int argc, char *argv[])
     std::printf("%-34s %9.2f %9.2f %9.2f %6d\n", "first in a fresh process (cold)", c.median, c.min, c.max, c.n);
     std::printf("%-34s %9.2f %9.2f %9.2f %6d\n", "later ones (warm)", w.median, w.min, w.max, w.n);
 
-    std::printf("\n4. Peak resident memory (VmHWM at exit of the start-up children), MiB\n");
+    std::printf("\n4. Peak resident memory (VmHWM at exit of the start-up children: the real program once its\n"
+                "   start-up is complete, the bare window after its first frame), MiB\n");
     Line();
     std::printf("%-34s %9s %9s %9s\n", "", "median", "min", "max");
     std::printf("%-34s %9.2f %9.2f %9.2f\n", "real program", am.median, am.min, am.max);
