@@ -182,15 +182,16 @@ void QuestionFrm::DisplayQuestion(Integer quest)
         Img[i]->Place(ImagePositions[q][i + 1][PosLeft], ImagePositions[q][i + 1][PosTop],
             ImagePositions[q][i + 1][PosWidth], ImagePositions[q][i + 1][PosHeight]);
     }
-    // Each response reads out with the pictures that carry it.
+    // Each response reads out as shown (the name its caption gave it) with the pictures that carry
+    // it.
     for (int r = 1; r <= 3; ++r) {
-        QString spoken = LabelLayout::DisplayText(AnswerTexts[q][r]).simplified();
+        QString spoken = Answer[r - 1]->accessibleName();
         for (int p = 2 * r + 1; p <= 2 * r + 2; ++p)
             if (!PictureDescriptions[q][p].isEmpty())
                 spoken += QLatin1Char(' ') + PictureDescriptions[q][p];
         Answer[r - 1]->setAccessibleName(spoken);
     }
-    QString stem = LabelLayout::DisplayText(TheQuestion->Caption()).simplified();
+    QString stem = TheQuestion->accessibleName();
     for (int p = 1; p <= 2; ++p)
         if (!PictureDescriptions[q][p].isEmpty())
             stem += QStringLiteral(" (picture: %1)").arg(PictureDescriptions[q][p]);
