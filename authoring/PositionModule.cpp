@@ -1,6 +1,7 @@
 #include "authoring/PositionModule.h"
 
 #include <QList>
+#include <cstdio>
 #include <cstring>
 
 namespace PositionModule {
@@ -18,61 +19,33 @@ QByteArray Header(const char *module)
     return QByteArrayLiteral("Attribute VB_Name = \"") + module + "\"\r\nPublic Sub Set" + module + "()\r\n\r\n";
 }
 
-// The text of an assignment line before its value: "  ImagePositions(1,  1,  1) =". Built by hand:
-// the modules are read at every start, and formatting 3,000 prefixes through printf cost more than
-// the rest of reading them.
+// The text of an assignment line before its value: "  ImagePositions(1,  1,  1) =".
 struct Prefix {
     char text[64];
-    int size = 0;
-
-    Prefix &operator<<(const char *part)
-    {
-        while (*part)
-            text[size++] = *part++;
-        return *this;
-    }
-    Prefix &operator<<(int value)
-    {
-        char digits[12];
-        int count = 0;
-        unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-        do {
-            digits[count++] = char('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude);
-        if (value < 0)
-            text[size++] = '-';
-        while (count)
-            text[size++] = digits[--count];
-        return *this;
-    }
-    // The sign position of an index: a blank when it is not negative.
-    Prefix &Signed(int value) { return *this << (value < 0 ? "" : " ") << value; }
+    int size;
 };
 
 Prefix ImagePrefix(int q, int p, int c)
 {
     Prefix prefix;
-    prefix << "  ImagePositions(" << q << ", ";
-    prefix.Signed(p) << ", ";
-    prefix.Signed(c) << ") =";
+    prefix.size = std::snprintf(prefix.text, sizeof prefix.text, "  ImagePositions(%d, %s%d, %s%d) =", q,
+        p < 0 ? "" : " ", p, c < 0 ? "" : " ", c);
     return prefix;
 }
 
 Prefix AnswerPrefix(int q, int r, int c)
 {
     Prefix prefix;
-    prefix << "  AnswerPositions(" << q << ", ";
-    prefix.Signed(r) << ",";
-    prefix.Signed(c) << ") =";
+    prefix.size = std::snprintf(prefix.text, sizeof prefix.text, "  AnswerPositions(%d, %s%d,%s%d) =", q,
+        r < 0 ? "" : " ", r, c < 0 ? "" : " ", c);
     return prefix;
 }
 
 Prefix ExplainPrefix(int q, int c)
 {
     Prefix prefix;
-    prefix << "  ExplainPositions(" << q << ",";
-    prefix.Signed(c) << ") =";
+    prefix.size
+        = std::snprintf(prefix.text, sizeof prefix.text, "  ExplainPositions(%d,%s%d) =", q, c < 0 ? "" : " ", c);
     return prefix;
 }
 
