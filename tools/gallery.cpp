@@ -76,17 +76,24 @@ int main(int argc, char *argv[])
     questionFrm->GoToResults->click();
     Snap(QStringLiteral("results"));
     // Each evaluation from tallies that fall in its bands, so its markers stand where they belong.
+    // Every one is reached through Return and the results screen, whose activation turns the new
+    // tallies into percentages; the evaluation screen then bands those.
+    yourBrainFrm->Evaluation->click();
     const int bandMiddle[5] = {18, 41, 50, 59, 82};
+    int wrong = 0;
     for (int e = 1; e <= 25; ++e) {
         const int right = bandMiddle[(e - 1) % 5], auditory = bandMiddle[(e - 1) / 5];
         YourScores[1] = static_cast<Integer>(100 - auditory);
         YourScores[2] = static_cast<Integer>(auditory);
         YourScores[3] = static_cast<Integer>(100 - right);
         YourScores[4] = static_cast<Integer>(right);
-        if (Host()->Active() == evaluationFrm)
-            evaluationFrm->ReturnBut->click();
+        evaluationFrm->ReturnBut->click();
         yourBrainFrm->Evaluation->click();
+        if (EvalNumber != e) {
+            std::fprintf(stderr, "evaluation-%02d shows evaluation %d\n", e, int(EvalNumber));
+            ++wrong;
+        }
         Snap(QStringLiteral("evaluation-%1").arg(e, 2, 10, QLatin1Char('0')));
     }
-    return 0;
+    return wrong == 0 ? 0 : 1;
 }
