@@ -87,8 +87,8 @@ private slots:
         QCOMPARE(LabelTexts[4].left(9), QStringLiteral("Question "));
         QCOMPARE(LabelTexts[13], QStringLiteral("        Left [----------|----------|----------|----------] Right"));
         QCOMPARE(LabelTexts[15].size(), 524);
-        QVERIFY(LabelTexts[15].startsWith(
-            QStringLiteral("Each side of our brain has prescribed functions or specialties.")));
+        // The introduction says plainly what kind of exercise this is.
+        QVERIFY(LabelTexts[15].contains(QStringLiteral("not a scientific, medical or psychological test")));
         QCOMPARE(LabelLayout::DisplayText(LabelTexts[1]).count(QLatin1Char('&')), 1);
     }
 
