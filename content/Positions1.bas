@@ -1057,13 +1057,13 @@ Public Sub SetPositions1()
   ImagePositions(32,  8,  3) = 975
   ImagePositions(32,  8,  4) = 1095
 
-  ImagePositions(33,  1,  1) = 4755
+  ImagePositions(33,  1,  1) = 4920
   ImagePositions(33,  1,  2) = 1060
-  ImagePositions(33,  1,  3) = 1205
+  ImagePositions(33,  1,  3) = 1425
   ImagePositions(33,  1,  4) = 330
-  ImagePositions(33,  2,  1) = 6970
+  ImagePositions(33,  2,  1) = 6980
   ImagePositions(33,  2,  2) = 1060
-  ImagePositions(33,  2,  3) = 1160
+  ImagePositions(33,  2,  3) = 1395
   ImagePositions(33,  2,  4) = 330
   ImagePositions(33,  3,  1) = 2280
   ImagePositions(33,  3,  2) = 5160
@@ -1189,13 +1189,13 @@ Public Sub SetPositions1()
   ImagePositions(36,  8,  3) = 975
   ImagePositions(36,  8,  4) = 1095
 
-  ImagePositions(37,  1,  1) = 2485
+  ImagePositions(37,  1,  1) = 1715
   ImagePositions(37,  1,  2) = 1060
-  ImagePositions(37,  1,  3) = 1010
+  ImagePositions(37,  1,  3) = 1700
   ImagePositions(37,  1,  4) = 330
-  ImagePositions(37,  2,  1) = 4135
+  ImagePositions(37,  2,  1) = 5705
   ImagePositions(37,  2,  2) = 1060
-  ImagePositions(37,  2,  3) = 1180
+  ImagePositions(37,  2,  3) = 645
   ImagePositions(37,  2,  4) = 330
   ImagePositions(37,  3,  1) = 2280
   ImagePositions(37,  3,  2) = 5160
@@ -1906,10 +1906,10 @@ Public Sub SetPositions1()
   ImagePositions(58,  6,  2) = 3545
   ImagePositions(58,  6,  3) = 600
   ImagePositions(58,  6,  4) = 690
-  ImagePositions(58,  7,  1) = 1600
-  ImagePositions(58,  7,  2) = 4610
-  ImagePositions(58,  7,  3) = 450
-  ImagePositions(58,  7,  4) = 600
+  ImagePositions(58,  7,  1) = 1540
+  ImagePositions(58,  7,  2) = 4685
+  ImagePositions(58,  7,  3) = 570
+  ImagePositions(58,  7,  4) = 450
   ImagePositions(58,  8,  1) = 3105
   ImagePositions(58,  8,  2) = 4550
   ImagePositions(58,  8,  3) = 510

@@ -579,21 +579,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(33,  1, 1) = 930
   AnswerPositions(33,  1, 2) = 2640
-  AnswerPositions(33,  1, 3) = 3885
+  AnswerPositions(33,  1, 3) = 4155
   AnswerPositions(33,  1, 4) = 455
   AnswerPositions(33,  2, 1) = 930
   AnswerPositions(33,  2, 2) = 3600
-  AnswerPositions(33,  2, 3) = 3630
+  AnswerPositions(33,  2, 3) = 3915
   AnswerPositions(33,  2, 4) = 455
   AnswerPositions(33,  3, 1) = 930
   AnswerPositions(33,  3, 2) = 4560
-  AnswerPositions(33,  3, 3) = 3765
+  AnswerPositions(33,  3, 3) = 4285
   AnswerPositions(33,  3, 4) = 455
 
   ExplainPositions(33, 1) = 5350
   ExplainPositions(33, 2) = 2650
   ExplainPositions(33, 3) = 3950
-  ExplainPositions(33, 4) = 3150
+  ExplainPositions(33, 4) = 2825
 
   AnswerPositions(34,  1, 1) = 930
   AnswerPositions(34,  1, 2) = 2640
@@ -651,21 +651,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(37,  1, 1) = 930
   AnswerPositions(37,  1, 2) = 2640
-  AnswerPositions(37,  1, 3) = 3635
+  AnswerPositions(37,  1, 3) = 3275
   AnswerPositions(37,  1, 4) = 455
   AnswerPositions(37,  2, 1) = 930
   AnswerPositions(37,  2, 2) = 3600
-  AnswerPositions(37,  2, 3) = 3180
+  AnswerPositions(37,  2, 3) = 3770
   AnswerPositions(37,  2, 4) = 455
   AnswerPositions(37,  3, 1) = 930
   AnswerPositions(37,  3, 2) = 4560
-  AnswerPositions(37,  3, 3) = 4085
+  AnswerPositions(37,  3, 3) = 3955
   AnswerPositions(37,  3, 4) = 455
 
   ExplainPositions(37, 1) = 5350
   ExplainPositions(37, 2) = 2650
   ExplainPositions(37, 3) = 3950
-  ExplainPositions(37, 4) = 2825
+  ExplainPositions(37, 4) = 3150
 
   AnswerPositions(38,  1, 1) = 930
   AnswerPositions(38,  1, 2) = 2640
