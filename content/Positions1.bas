@@ -1090,13 +1090,13 @@ Public Sub SetPositions1()
   ImagePositions(33,  8,  3) = 975
   ImagePositions(33,  8,  4) = 1095
 
-  ImagePositions(34,  1,  1) = 3290
+  ImagePositions(34,  1,  1) = 3555
   ImagePositions(34,  1,  2) = 1060
-  ImagePositions(34,  1,  3) = 1405
+  ImagePositions(34,  1,  3) = 1140
   ImagePositions(34,  1,  4) = 330
   ImagePositions(34,  2,  1) = 6700
   ImagePositions(34,  2,  2) = 1060
-  ImagePositions(34,  2,  3) = 1325
+  ImagePositions(34,  2,  3) = 1055
   ImagePositions(34,  2,  4) = 330
   ImagePositions(34,  3,  1) = 2280
   ImagePositions(34,  3,  2) = 5160

@@ -587,13 +587,13 @@ Public Sub SetPositions2()
   AnswerPositions(33,  2, 4) = 455
   AnswerPositions(33,  3, 1) = 930
   AnswerPositions(33,  3, 2) = 4560
-  AnswerPositions(33,  3, 3) = 4285
+  AnswerPositions(33,  3, 3) = 4755
   AnswerPositions(33,  3, 4) = 455
 
-  ExplainPositions(33, 1) = 5350
+  ExplainPositions(33, 1) = 5700
   ExplainPositions(33, 2) = 2650
-  ExplainPositions(33, 3) = 3950
-  ExplainPositions(33, 4) = 2825
+  ExplainPositions(33, 3) = 3600
+  ExplainPositions(33, 4) = 3150
 
   AnswerPositions(34,  1, 1) = 930
   AnswerPositions(34,  1, 2) = 2640
@@ -601,17 +601,17 @@ Public Sub SetPositions2()
   AnswerPositions(34,  1, 4) = 455
   AnswerPositions(34,  2, 1) = 930
   AnswerPositions(34,  2, 2) = 3600
-  AnswerPositions(34,  2, 3) = 4210
+  AnswerPositions(34,  2, 3) = 4045
   AnswerPositions(34,  2, 4) = 455
   AnswerPositions(34,  3, 1) = 930
   AnswerPositions(34,  3, 2) = 4560
-  AnswerPositions(34,  3, 3) = 4545
+  AnswerPositions(34,  3, 3) = 4320
   AnswerPositions(34,  3, 4) = 455
 
-  ExplainPositions(34, 1) = 5500
+  ExplainPositions(34, 1) = 5350
   ExplainPositions(34, 2) = 2650
-  ExplainPositions(34, 3) = 3800
-  ExplainPositions(34, 4) = 3150
+  ExplainPositions(34, 3) = 3950
+  ExplainPositions(34, 4) = 2825
 
   AnswerPositions(35,  1, 1) = 930
   AnswerPositions(35,  1, 2) = 2640
@@ -687,7 +687,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(39,  1, 1) = 930
   AnswerPositions(39,  1, 2) = 2640
-  AnswerPositions(39,  1, 3) = 4190
+  AnswerPositions(39,  1, 3) = 4435
   AnswerPositions(39,  1, 4) = 455
   AnswerPositions(39,  2, 1) = 930
   AnswerPositions(39,  2, 2) = 3600
@@ -745,17 +745,17 @@ Public Sub SetPositions2()
   AnswerPositions(42,  1, 4) = 455
   AnswerPositions(42,  2, 1) = 930
   AnswerPositions(42,  2, 2) = 3600
-  AnswerPositions(42,  2, 3) = 4195
+  AnswerPositions(42,  2, 3) = 4640
   AnswerPositions(42,  2, 4) = 455
   AnswerPositions(42,  3, 1) = 930
   AnswerPositions(42,  3, 2) = 4560
   AnswerPositions(42,  3, 3) = 3385
   AnswerPositions(42,  3, 4) = 455
 
-  ExplainPositions(42, 1) = 5350
+  ExplainPositions(42, 1) = 5600
   ExplainPositions(42, 2) = 2650
-  ExplainPositions(42, 3) = 3950
-  ExplainPositions(42, 4) = 2825
+  ExplainPositions(42, 3) = 3700
+  ExplainPositions(42, 4) = 3150
 
   AnswerPositions(43,  1, 1) = 930
   AnswerPositions(43,  1, 2) = 2640
