@@ -1255,11 +1255,11 @@ Public Sub SetPositions1()
   ImagePositions(38,  8,  3) = 975
   ImagePositions(38,  8,  4) = 1095
 
-  ImagePositions(39,  1,  1) = 3735
+  ImagePositions(39,  1,  1) = 4030
   ImagePositions(39,  1,  2) = 1060
   ImagePositions(39,  1,  3) = 1045
   ImagePositions(39,  1,  4) = 330
-  ImagePositions(39,  2,  1) = 5415
+  ImagePositions(39,  2,  1) = 5710
   ImagePositions(39,  2,  2) = 1060
   ImagePositions(39,  2,  3) = 1000
   ImagePositions(39,  2,  4) = 330

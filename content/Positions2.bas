@@ -633,7 +633,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(36,  1, 1) = 930
   AnswerPositions(36,  1, 2) = 2640
-  AnswerPositions(36,  1, 3) = 3720
+  AnswerPositions(36,  1, 3) = 4020
   AnswerPositions(36,  1, 4) = 455
   AnswerPositions(36,  2, 1) = 930
   AnswerPositions(36,  2, 2) = 3600
@@ -647,7 +647,7 @@ Public Sub SetPositions2()
   ExplainPositions(36, 1) = 5350
   ExplainPositions(36, 2) = 2650
   ExplainPositions(36, 3) = 3950
-  ExplainPositions(36, 4) = 2825
+  ExplainPositions(36, 4) = 3150
 
   AnswerPositions(37,  1, 1) = 930
   AnswerPositions(37,  1, 2) = 2640
