@@ -1003,7 +1003,7 @@ Public Sub SetPositions1()
   ImagePositions(31,  3,  2) = 5160
   ImagePositions(31,  3,  3) = 975
   ImagePositions(31,  3,  4) = 1095
-  ImagePositions(31,  4,  1) = 1540
+  ImagePositions(31,  4,  1) = 1345
   ImagePositions(31,  4,  2) = 2495
   ImagePositions(31,  4,  3) = 1200
   ImagePositions(31,  4,  4) = 750
@@ -1011,7 +1011,7 @@ Public Sub SetPositions1()
   ImagePositions(31,  5,  2) = 5160
   ImagePositions(31,  5,  3) = 975
   ImagePositions(31,  5,  4) = 1095
-  ImagePositions(31,  6,  1) = 1525
+  ImagePositions(31,  6,  1) = 1330
   ImagePositions(31,  6,  2) = 3455
   ImagePositions(31,  6,  3) = 1200
   ImagePositions(31,  6,  4) = 750
@@ -1019,7 +1019,7 @@ Public Sub SetPositions1()
   ImagePositions(31,  7,  2) = 5160
   ImagePositions(31,  7,  3) = 975
   ImagePositions(31,  7,  4) = 1095
-  ImagePositions(31,  8,  1) = 1540
+  ImagePositions(31,  8,  1) = 1345
   ImagePositions(31,  8,  2) = 4415
   ImagePositions(31,  8,  3) = 1200
   ImagePositions(31,  8,  4) = 750
@@ -1057,13 +1057,13 @@ Public Sub SetPositions1()
   ImagePositions(32,  8,  3) = 975
   ImagePositions(32,  8,  4) = 1095
 
-  ImagePositions(33,  1,  1) = 4900
+  ImagePositions(33,  1,  1) = 4920
   ImagePositions(33,  1,  2) = 1060
-  ImagePositions(33,  1,  3) = 1205
+  ImagePositions(33,  1,  3) = 1425
   ImagePositions(33,  1,  4) = 330
-  ImagePositions(33,  2,  1) = 6740
+  ImagePositions(33,  2,  1) = 6980
   ImagePositions(33,  2,  2) = 1060
-  ImagePositions(33,  2,  3) = 1155
+  ImagePositions(33,  2,  3) = 1395
   ImagePositions(33,  2,  4) = 330
   ImagePositions(33,  3,  1) = 2280
   ImagePositions(33,  3,  2) = 5160
@@ -1090,11 +1090,11 @@ Public Sub SetPositions1()
   ImagePositions(33,  8,  3) = 975
   ImagePositions(33,  8,  4) = 1095
 
-  ImagePositions(34,  1,  1) = 4475
+  ImagePositions(34,  1,  1) = 3555
   ImagePositions(34,  1,  2) = 1060
-  ImagePositions(34,  1,  3) = 1060
+  ImagePositions(34,  1,  3) = 1140
   ImagePositions(34,  1,  4) = 330
-  ImagePositions(34,  2,  1) = 6890
+  ImagePositions(34,  2,  1) = 6700
   ImagePositions(34,  2,  2) = 1060
   ImagePositions(34,  2,  3) = 1055
   ImagePositions(34,  2,  4) = 330
@@ -1156,11 +1156,11 @@ Public Sub SetPositions1()
   ImagePositions(35,  8,  3) = 900
   ImagePositions(35,  8,  4) = 1050
 
-  ImagePositions(36,  1,  1) = 5310
+  ImagePositions(36,  1,  1) = 5495
   ImagePositions(36,  1,  2) = 1060
   ImagePositions(36,  1,  3) = 305
   ImagePositions(36,  1,  4) = 330
-  ImagePositions(36,  2,  1) = 6250
+  ImagePositions(36,  2,  1) = 6435
   ImagePositions(36,  2,  2) = 1060
   ImagePositions(36,  2,  3) = 305
   ImagePositions(36,  2,  4) = 330
@@ -1189,13 +1189,13 @@ Public Sub SetPositions1()
   ImagePositions(36,  8,  3) = 975
   ImagePositions(36,  8,  4) = 1095
 
-  ImagePositions(37,  1,  1) = 4610
+  ImagePositions(37,  1,  1) = 1715
   ImagePositions(37,  1,  2) = 1060
-  ImagePositions(37,  1,  3) = 1285
+  ImagePositions(37,  1,  3) = 1700
   ImagePositions(37,  1,  4) = 330
-  ImagePositions(37,  2,  1) = 6530
+  ImagePositions(37,  2,  1) = 5705
   ImagePositions(37,  2,  2) = 1060
-  ImagePositions(37,  2,  3) = 1205
+  ImagePositions(37,  2,  3) = 645
   ImagePositions(37,  2,  4) = 330
   ImagePositions(37,  3,  1) = 2280
   ImagePositions(37,  3,  2) = 5160
@@ -1255,11 +1255,11 @@ Public Sub SetPositions1()
   ImagePositions(38,  8,  3) = 975
   ImagePositions(38,  8,  4) = 1095
 
-  ImagePositions(39,  1,  1) = 3990
+  ImagePositions(39,  1,  1) = 4030
   ImagePositions(39,  1,  2) = 1060
   ImagePositions(39,  1,  3) = 1045
   ImagePositions(39,  1,  4) = 330
-  ImagePositions(39,  2,  1) = 5670
+  ImagePositions(39,  2,  1) = 5710
   ImagePositions(39,  2,  2) = 1060
   ImagePositions(39,  2,  3) = 1000
   ImagePositions(39,  2,  4) = 330
@@ -1288,7 +1288,7 @@ Public Sub SetPositions1()
   ImagePositions(39,  8,  3) = 975
   ImagePositions(39,  8,  4) = 1095
 
-  ImagePositions(40,  1,  1) = 7390
+  ImagePositions(40,  1,  1) = 6070
   ImagePositions(40,  1,  2) = 690
   ImagePositions(40,  1,  3) = 780
   ImagePositions(40,  1,  4) = 780
@@ -1420,13 +1420,13 @@ Public Sub SetPositions1()
   ImagePositions(43,  8,  3) = 975
   ImagePositions(43,  8,  4) = 1095
 
-  ImagePositions(44,  1,  1) = 4600
+  ImagePositions(44,  1,  1) = 5850
   ImagePositions(44,  1,  2) = 1060
-  ImagePositions(44,  1,  3) = 385
+  ImagePositions(44,  1,  3) = 405
   ImagePositions(44,  1,  4) = 330
-  ImagePositions(44,  2,  1) = 5620
+  ImagePositions(44,  2,  1) = 6870
   ImagePositions(44,  2,  2) = 1060
-  ImagePositions(44,  2,  3) = 405
+  ImagePositions(44,  2,  3) = 365
   ImagePositions(44,  2,  4) = 330
   ImagePositions(44,  3,  1) = 2280
   ImagePositions(44,  3,  2) = 5160
@@ -1453,12 +1453,12 @@ Public Sub SetPositions1()
   ImagePositions(44,  8,  3) = 975
   ImagePositions(44,  8,  4) = 1095
 
-  ImagePositions(45,  1,  1) = 6005
+  ImagePositions(45,  1,  1) = 1730
   ImagePositions(45,  1,  2) = 1060
   ImagePositions(45,  1,  3) = 1925
   ImagePositions(45,  1,  4) = 330
-  ImagePositions(45,  2,  1) = 3670
-  ImagePositions(45,  2,  2) = 1465
+  ImagePositions(45,  2,  1) = 4290
+  ImagePositions(45,  2,  2) = 1060
   ImagePositions(45,  2,  3) = 2245
   ImagePositions(45,  2,  4) = 330
   ImagePositions(45,  3,  1) = 2280
@@ -1502,10 +1502,10 @@ Public Sub SetPositions1()
   ImagePositions(46,  4,  2) = 5160
   ImagePositions(46,  4,  3) = 975
   ImagePositions(46,  4,  4) = 1095
-  ImagePositions(46,  5,  1) = 1520
-  ImagePositions(46,  5,  2) = 3740
-  ImagePositions(46,  5,  3) = 1050
-  ImagePositions(46,  5,  4) = 540
+  ImagePositions(46,  5,  1) = 1505
+  ImagePositions(46,  5,  2) = 3680
+  ImagePositions(46,  5,  3) = 1080
+  ImagePositions(46,  5,  4) = 660
   ImagePositions(46,  6,  1) = 5880
   ImagePositions(46,  6,  2) = 5160
   ImagePositions(46,  6,  3) = 975
@@ -1519,7 +1519,7 @@ Public Sub SetPositions1()
   ImagePositions(46,  8,  3) = 975
   ImagePositions(46,  8,  4) = 1095
 
-  ImagePositions(47,  1,  1) = 6885
+  ImagePositions(47,  1,  1) = 6475
   ImagePositions(47,  1,  2) = 720
   ImagePositions(47,  1,  3) = 840
   ImagePositions(47,  1,  4) = 750
@@ -1552,7 +1552,7 @@ Public Sub SetPositions1()
   ImagePositions(47,  8,  3) = 975
   ImagePositions(47,  8,  4) = 1095
 
-  ImagePositions(48,  1,  1) = 6325
+  ImagePositions(48,  1,  1) = 4135
   ImagePositions(48,  1,  2) = 1125
   ImagePositions(48,  1,  3) = 1110
   ImagePositions(48,  1,  4) = 750
@@ -1651,7 +1651,7 @@ Public Sub SetPositions1()
   ImagePositions(50,  8,  3) = 975
   ImagePositions(50,  8,  4) = 1095
 
-  ImagePositions(51,  1,  1) = 7335
+  ImagePositions(51,  1,  1) = 3655
   ImagePositions(51,  1,  2) = 780
   ImagePositions(51,  1,  3) = 750
   ImagePositions(51,  1,  4) = 690
@@ -1684,11 +1684,11 @@ Public Sub SetPositions1()
   ImagePositions(51,  8,  3) = 975
   ImagePositions(51,  8,  4) = 1095
 
-  ImagePositions(52,  1,  1) = 4720
+  ImagePositions(52,  1,  1) = 4350
   ImagePositions(52,  1,  2) = 1060
   ImagePositions(52,  1,  3) = 325
   ImagePositions(52,  1,  4) = 330
-  ImagePositions(52,  2,  1) = 5680
+  ImagePositions(52,  2,  1) = 5310
   ImagePositions(52,  2,  2) = 1060
   ImagePositions(52,  2,  3) = 405
   ImagePositions(52,  2,  4) = 330
@@ -1725,22 +1725,22 @@ Public Sub SetPositions1()
   ImagePositions(53,  2,  2) = 840
   ImagePositions(53,  2,  3) = 840
   ImagePositions(53,  2,  4) = 630
-  ImagePositions(53,  3,  1) = 1525
+  ImagePositions(53,  3,  1) = 1495
   ImagePositions(53,  3,  2) = 2570
-  ImagePositions(53,  3,  3) = 450
+  ImagePositions(53,  3,  3) = 510
   ImagePositions(53,  3,  4) = 600
   ImagePositions(53,  4,  1) = 2660
   ImagePositions(53,  4,  2) = 2540
   ImagePositions(53,  4,  3) = 1140
   ImagePositions(53,  4,  4) = 660
-  ImagePositions(53,  5,  1) = 1515
-  ImagePositions(53,  5,  2) = 3605
-  ImagePositions(53,  5,  3) = 510
-  ImagePositions(53,  5,  4) = 630
+  ImagePositions(53,  5,  1) = 1440
+  ImagePositions(53,  5,  2) = 3590
+  ImagePositions(53,  5,  3) = 660
+  ImagePositions(53,  5,  4) = 480
   ImagePositions(53,  6,  1) = 2725
-  ImagePositions(53,  6,  2) = 3545
+  ImagePositions(53,  6,  2) = 3515
   ImagePositions(53,  6,  3) = 900
-  ImagePositions(53,  6,  4) = 750
+  ImagePositions(53,  6,  4) = 630
   ImagePositions(53,  7,  1) = 7080
   ImagePositions(53,  7,  2) = 5160
   ImagePositions(53,  7,  3) = 975
@@ -1750,7 +1750,7 @@ Public Sub SetPositions1()
   ImagePositions(53,  8,  3) = 975
   ImagePositions(53,  8,  4) = 1095
 
-  ImagePositions(54,  1,  1) = 6495
+  ImagePositions(54,  1,  1) = 3990
   ImagePositions(54,  1,  2) = 690
   ImagePositions(54,  1,  3) = 700
   ImagePositions(54,  1,  4) = 780
@@ -1824,14 +1824,14 @@ Public Sub SetPositions1()
   ImagePositions(56,  2,  2) = 870
   ImagePositions(56,  2,  3) = 600
   ImagePositions(56,  2,  4) = 600
-  ImagePositions(56,  3,  1) = 1420
-  ImagePositions(56,  3,  2) = 2645
-  ImagePositions(56,  3,  3) = 1050
-  ImagePositions(56,  3,  4) = 450
+  ImagePositions(56,  3,  1) = 1450
+  ImagePositions(56,  3,  2) = 2600
+  ImagePositions(56,  3,  3) = 990
+  ImagePositions(56,  3,  4) = 540
   ImagePositions(56,  4,  1) = 2945
-  ImagePositions(56,  4,  2) = 2645
+  ImagePositions(56,  4,  2) = 2600
   ImagePositions(56,  4,  3) = 1200
-  ImagePositions(56,  4,  4) = 450
+  ImagePositions(56,  4,  4) = 540
   ImagePositions(56,  5,  1) = 1510
   ImagePositions(56,  5,  2) = 3560
   ImagePositions(56,  5,  3) = 600
@@ -1857,14 +1857,14 @@ Public Sub SetPositions1()
   ImagePositions(57,  2,  2) = 870
   ImagePositions(57,  2,  3) = 600
   ImagePositions(57,  2,  4) = 600
-  ImagePositions(57,  3,  1) = 1495
-  ImagePositions(57,  3,  2) = 2645
-  ImagePositions(57,  3,  3) = 1140
-  ImagePositions(57,  3,  4) = 450
-  ImagePositions(57,  4,  1) = 3245
-  ImagePositions(57,  4,  2) = 2645
-  ImagePositions(57,  4,  3) = 840
-  ImagePositions(57,  4,  4) = 450
+  ImagePositions(57,  3,  1) = 1525
+  ImagePositions(57,  3,  2) = 2600
+  ImagePositions(57,  3,  3) = 1080
+  ImagePositions(57,  3,  4) = 540
+  ImagePositions(57,  4,  1) = 3215
+  ImagePositions(57,  4,  2) = 2600
+  ImagePositions(57,  4,  3) = 900
+  ImagePositions(57,  4,  4) = 540
   ImagePositions(57,  5,  1) = 1510
   ImagePositions(57,  5,  2) = 3590
   ImagePositions(57,  5,  3) = 600
@@ -1898,22 +1898,22 @@ Public Sub SetPositions1()
   ImagePositions(58,  4,  2) = 2570
   ImagePositions(58,  4,  3) = 600
   ImagePositions(58,  4,  4) = 600
-  ImagePositions(58,  5,  1) = 1420
-  ImagePositions(58,  5,  2) = 3605
-  ImagePositions(58,  5,  3) = 1170
-  ImagePositions(58,  5,  4) = 450
-  ImagePositions(58,  6,  1) = 3335
-  ImagePositions(58,  6,  2) = 3605
-  ImagePositions(58,  6,  3) = 960
-  ImagePositions(58,  6,  4) = 450
-  ImagePositions(58,  7,  1) = 1510
-  ImagePositions(58,  7,  2) = 4490
-  ImagePositions(58,  7,  3) = 630
-  ImagePositions(58,  7,  4) = 600
-  ImagePositions(58,  8,  1) = 3045
-  ImagePositions(58,  8,  2) = 4490
-  ImagePositions(58,  8,  3) = 630
-  ImagePositions(58,  8,  4) = 600
+  ImagePositions(58,  5,  1) = 1375
+  ImagePositions(58,  5,  2) = 3620
+  ImagePositions(58,  5,  3) = 1260
+  ImagePositions(58,  5,  4) = 540
+  ImagePositions(58,  6,  1) = 3515
+  ImagePositions(58,  6,  2) = 3545
+  ImagePositions(58,  6,  3) = 600
+  ImagePositions(58,  6,  4) = 690
+  ImagePositions(58,  7,  1) = 1540
+  ImagePositions(58,  7,  2) = 4685
+  ImagePositions(58,  7,  3) = 570
+  ImagePositions(58,  7,  4) = 450
+  ImagePositions(58,  8,  1) = 3105
+  ImagePositions(58,  8,  2) = 4550
+  ImagePositions(58,  8,  3) = 510
+  ImagePositions(58,  8,  4) = 720
 
   ImagePositions(59,  1,  1) = 120
   ImagePositions(59,  1,  2) = 5160

@@ -543,21 +543,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(31,  1, 1) = 930
   AnswerPositions(31,  1, 2) = 2640
-  AnswerPositions(31,  1, 3) = 4210
+  AnswerPositions(31,  1, 3) = 4430
   AnswerPositions(31,  1, 4) = 455
   AnswerPositions(31,  2, 1) = 930
   AnswerPositions(31,  2, 2) = 3600
-  AnswerPositions(31,  2, 3) = 3950
+  AnswerPositions(31,  2, 3) = 3880
   AnswerPositions(31,  2, 4) = 455
   AnswerPositions(31,  3, 1) = 930
   AnswerPositions(31,  3, 2) = 4560
-  AnswerPositions(31,  3, 3) = 4035
+  AnswerPositions(31,  3, 3) = 4125
   AnswerPositions(31,  3, 4) = 455
 
-  ExplainPositions(31, 1) = 5350
+  ExplainPositions(31, 1) = 5400
   ExplainPositions(31, 2) = 2650
-  ExplainPositions(31, 3) = 3950
-  ExplainPositions(31, 4) = 2825
+  ExplainPositions(31, 3) = 3900
+  ExplainPositions(31, 4) = 3150
 
   AnswerPositions(32,  1, 1) = 1080
   AnswerPositions(32,  1, 2) = 2840
@@ -572,40 +572,40 @@ Public Sub SetPositions2()
   AnswerPositions(32,  3, 3) = 1790
   AnswerPositions(32,  3, 4) = 455
 
-  ExplainPositions(32, 1) = 525
+  ExplainPositions(32, 1) = 1100
   ExplainPositions(32, 2) = 3750
-  ExplainPositions(32, 3) = 8850
+  ExplainPositions(32, 3) = 7700
   ExplainPositions(32, 4) = 1500
 
   AnswerPositions(33,  1, 1) = 930
   AnswerPositions(33,  1, 2) = 2640
-  AnswerPositions(33,  1, 3) = 3450
+  AnswerPositions(33,  1, 3) = 4155
   AnswerPositions(33,  1, 4) = 455
   AnswerPositions(33,  2, 1) = 930
   AnswerPositions(33,  2, 2) = 3600
-  AnswerPositions(33,  2, 3) = 3630
+  AnswerPositions(33,  2, 3) = 3915
   AnswerPositions(33,  2, 4) = 455
   AnswerPositions(33,  3, 1) = 930
   AnswerPositions(33,  3, 2) = 4560
-  AnswerPositions(33,  3, 3) = 4255
+  AnswerPositions(33,  3, 3) = 4755
   AnswerPositions(33,  3, 4) = 455
 
-  ExplainPositions(33, 1) = 5350
+  ExplainPositions(33, 1) = 5700
   ExplainPositions(33, 2) = 2650
-  ExplainPositions(33, 3) = 3950
-  ExplainPositions(33, 4) = 2825
+  ExplainPositions(33, 3) = 3600
+  ExplainPositions(33, 4) = 3150
 
   AnswerPositions(34,  1, 1) = 930
   AnswerPositions(34,  1, 2) = 2640
-  AnswerPositions(34,  1, 3) = 4260
+  AnswerPositions(34,  1, 3) = 3860
   AnswerPositions(34,  1, 4) = 455
   AnswerPositions(34,  2, 1) = 930
   AnswerPositions(34,  2, 2) = 3600
-  AnswerPositions(34,  2, 3) = 4185
+  AnswerPositions(34,  2, 3) = 4045
   AnswerPositions(34,  2, 4) = 455
   AnswerPositions(34,  3, 1) = 930
   AnswerPositions(34,  3, 2) = 4560
-  AnswerPositions(34,  3, 3) = 4010
+  AnswerPositions(34,  3, 3) = 4320
   AnswerPositions(34,  3, 4) = 455
 
   ExplainPositions(34, 1) = 5350
@@ -629,19 +629,19 @@ Public Sub SetPositions2()
   ExplainPositions(35, 1) = 5350
   ExplainPositions(35, 2) = 2650
   ExplainPositions(35, 3) = 3950
-  ExplainPositions(35, 4) = 2825
+  ExplainPositions(35, 4) = 3150
 
   AnswerPositions(36,  1, 1) = 930
   AnswerPositions(36,  1, 2) = 2640
-  AnswerPositions(36,  1, 3) = 4095
+  AnswerPositions(36,  1, 3) = 4020
   AnswerPositions(36,  1, 4) = 455
   AnswerPositions(36,  2, 1) = 930
   AnswerPositions(36,  2, 2) = 3600
-  AnswerPositions(36,  2, 3) = 3940
+  AnswerPositions(36,  2, 3) = 3785
   AnswerPositions(36,  2, 4) = 455
   AnswerPositions(36,  3, 1) = 930
   AnswerPositions(36,  3, 2) = 4560
-  AnswerPositions(36,  3, 3) = 3885
+  AnswerPositions(36,  3, 3) = 4245
   AnswerPositions(36,  3, 4) = 455
 
   ExplainPositions(36, 1) = 5350
@@ -651,47 +651,47 @@ Public Sub SetPositions2()
 
   AnswerPositions(37,  1, 1) = 930
   AnswerPositions(37,  1, 2) = 2640
-  AnswerPositions(37,  1, 3) = 3475
+  AnswerPositions(37,  1, 3) = 3275
   AnswerPositions(37,  1, 4) = 455
   AnswerPositions(37,  2, 1) = 930
   AnswerPositions(37,  2, 2) = 3600
-  AnswerPositions(37,  2, 3) = 3915
+  AnswerPositions(37,  2, 3) = 3770
   AnswerPositions(37,  2, 4) = 455
   AnswerPositions(37,  3, 1) = 930
   AnswerPositions(37,  3, 2) = 4560
-  AnswerPositions(37,  3, 3) = 3780
+  AnswerPositions(37,  3, 3) = 3955
   AnswerPositions(37,  3, 4) = 455
 
   ExplainPositions(37, 1) = 5350
   ExplainPositions(37, 2) = 2650
   ExplainPositions(37, 3) = 3950
-  ExplainPositions(37, 4) = 2825
+  ExplainPositions(37, 4) = 3150
 
   AnswerPositions(38,  1, 1) = 930
   AnswerPositions(38,  1, 2) = 2640
-  AnswerPositions(38,  1, 3) = 3840
+  AnswerPositions(38,  1, 3) = 4845
   AnswerPositions(38,  1, 4) = 455
   AnswerPositions(38,  2, 1) = 930
   AnswerPositions(38,  2, 2) = 3600
-  AnswerPositions(38,  2, 3) = 3560
+  AnswerPositions(38,  2, 3) = 4220
   AnswerPositions(38,  2, 4) = 455
   AnswerPositions(38,  3, 1) = 930
   AnswerPositions(38,  3, 2) = 4560
-  AnswerPositions(38,  3, 3) = 3605
+  AnswerPositions(38,  3, 3) = 4930
   AnswerPositions(38,  3, 4) = 455
 
-  ExplainPositions(38, 1) = 5350
+  ExplainPositions(38, 1) = 5850
   ExplainPositions(38, 2) = 2650
-  ExplainPositions(38, 3) = 3950
-  ExplainPositions(38, 4) = 2500
+  ExplainPositions(38, 3) = 3450
+  ExplainPositions(38, 4) = 3150
 
   AnswerPositions(39,  1, 1) = 930
   AnswerPositions(39,  1, 2) = 2640
-  AnswerPositions(39,  1, 3) = 3270
+  AnswerPositions(39,  1, 3) = 4435
   AnswerPositions(39,  1, 4) = 455
   AnswerPositions(39,  2, 1) = 930
   AnswerPositions(39,  2, 2) = 3600
-  AnswerPositions(39,  2, 3) = 3805
+  AnswerPositions(39,  2, 3) = 4470
   AnswerPositions(39,  2, 4) = 455
   AnswerPositions(39,  3, 1) = 930
   AnswerPositions(39,  3, 2) = 4560
@@ -723,38 +723,38 @@ Public Sub SetPositions2()
 
   AnswerPositions(41,  1, 1) = 930
   AnswerPositions(41,  1, 2) = 2640
-  AnswerPositions(41,  1, 3) = 3850
+  AnswerPositions(41,  1, 3) = 4280
   AnswerPositions(41,  1, 4) = 455
   AnswerPositions(41,  2, 1) = 930
   AnswerPositions(41,  2, 2) = 3600
-  AnswerPositions(41,  2, 3) = 3760
+  AnswerPositions(41,  2, 3) = 4540
   AnswerPositions(41,  2, 4) = 455
   AnswerPositions(41,  3, 1) = 930
   AnswerPositions(41,  3, 2) = 4560
-  AnswerPositions(41,  3, 3) = 3230
+  AnswerPositions(41,  3, 3) = 3980
   AnswerPositions(41,  3, 4) = 455
 
-  ExplainPositions(41, 1) = 5350
+  ExplainPositions(41, 1) = 5500
   ExplainPositions(41, 2) = 2650
-  ExplainPositions(41, 3) = 3950
+  ExplainPositions(41, 3) = 3800
   ExplainPositions(41, 4) = 2825
 
   AnswerPositions(42,  1, 1) = 930
   AnswerPositions(42,  1, 2) = 2640
-  AnswerPositions(42,  1, 3) = 4305
+  AnswerPositions(42,  1, 3) = 3840
   AnswerPositions(42,  1, 4) = 455
   AnswerPositions(42,  2, 1) = 930
   AnswerPositions(42,  2, 2) = 3600
-  AnswerPositions(42,  2, 3) = 3760
+  AnswerPositions(42,  2, 3) = 4640
   AnswerPositions(42,  2, 4) = 455
   AnswerPositions(42,  3, 1) = 930
   AnswerPositions(42,  3, 2) = 4560
-  AnswerPositions(42,  3, 3) = 3995
+  AnswerPositions(42,  3, 3) = 3385
   AnswerPositions(42,  3, 4) = 455
 
-  ExplainPositions(42, 1) = 5250
+  ExplainPositions(42, 1) = 5600
   ExplainPositions(42, 2) = 2650
-  ExplainPositions(42, 3) = 4050
+  ExplainPositions(42, 3) = 3700
   ExplainPositions(42, 4) = 3150
 
   AnswerPositions(43,  1, 1) = 930
@@ -777,39 +777,39 @@ Public Sub SetPositions2()
 
   AnswerPositions(44,  1, 1) = 930
   AnswerPositions(44,  1, 2) = 2640
-  AnswerPositions(44,  1, 3) = 3845
+  AnswerPositions(44,  1, 3) = 4650
   AnswerPositions(44,  1, 4) = 455
   AnswerPositions(44,  2, 1) = 930
   AnswerPositions(44,  2, 2) = 3600
-  AnswerPositions(44,  2, 3) = 3330
+  AnswerPositions(44,  2, 3) = 4250
   AnswerPositions(44,  2, 4) = 455
   AnswerPositions(44,  3, 1) = 930
   AnswerPositions(44,  3, 2) = 4560
-  AnswerPositions(44,  3, 3) = 2740
+  AnswerPositions(44,  3, 3) = 4175
   AnswerPositions(44,  3, 4) = 455
 
-  ExplainPositions(44, 1) = 5350
+  ExplainPositions(44, 1) = 5600
   ExplainPositions(44, 2) = 2650
-  ExplainPositions(44, 3) = 3950
+  ExplainPositions(44, 3) = 3700
   ExplainPositions(44, 4) = 3150
 
   AnswerPositions(45,  1, 1) = 930
   AnswerPositions(45,  1, 2) = 2640
-  AnswerPositions(45,  1, 3) = 4570
+  AnswerPositions(45,  1, 3) = 4765
   AnswerPositions(45,  1, 4) = 455
   AnswerPositions(45,  2, 1) = 930
   AnswerPositions(45,  2, 2) = 3600
-  AnswerPositions(45,  2, 3) = 3575
+  AnswerPositions(45,  2, 3) = 4720
   AnswerPositions(45,  2, 4) = 455
   AnswerPositions(45,  3, 1) = 930
   AnswerPositions(45,  3, 2) = 4560
-  AnswerPositions(45,  3, 3) = 3455
+  AnswerPositions(45,  3, 3) = 4625
   AnswerPositions(45,  3, 4) = 455
 
-  ExplainPositions(45, 1) = 5500
+  ExplainPositions(45, 1) = 5700
   ExplainPositions(45, 2) = 2650
-  ExplainPositions(45, 3) = 3800
-  ExplainPositions(45, 4) = 2825
+  ExplainPositions(45, 3) = 3600
+  ExplainPositions(45, 4) = 3150
 
   AnswerPositions(46,  1, 1) = 930
   AnswerPositions(46,  1, 2) = 2640
@@ -914,9 +914,9 @@ Public Sub SetPositions2()
   AnswerPositions(51,  3, 3) = 1790
   AnswerPositions(51,  3, 4) = 465
 
-  ExplainPositions(51, 1) = 1100
+  ExplainPositions(51, 1) = 525
   ExplainPositions(51, 2) = 3750
-  ExplainPositions(51, 3) = 7700
+  ExplainPositions(51, 3) = 8850
   ExplainPositions(51, 4) = 1500
 
   AnswerPositions(52,  1, 1) = 930
@@ -942,12 +942,12 @@ Public Sub SetPositions2()
   AnswerPositions(53,  1, 3) = 3080
   AnswerPositions(53,  1, 4) = 455
   AnswerPositions(53,  2, 1) = 930
-  AnswerPositions(53,  2, 2) = 3690
+  AnswerPositions(53,  2, 2) = 3600
   AnswerPositions(53,  2, 3) = 2905
   AnswerPositions(53,  2, 4) = 455
   AnswerPositions(53,  3, 1) = 930
-  AnswerPositions(53,  3, 2) = 4740
-  AnswerPositions(53,  3, 3) = 3580
+  AnswerPositions(53,  3, 2) = 4560
+  AnswerPositions(53,  3, 3) = 3745
   AnswerPositions(53,  3, 4) = 455
 
   ExplainPositions(53, 1) = 5350
@@ -975,20 +975,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(55,  1, 1) = 930
   AnswerPositions(55,  1, 2) = 2640
-  AnswerPositions(55,  1, 3) = 3695
+  AnswerPositions(55,  1, 3) = 4710
   AnswerPositions(55,  1, 4) = 455
   AnswerPositions(55,  2, 1) = 930
   AnswerPositions(55,  2, 2) = 3600
-  AnswerPositions(55,  2, 3) = 3805
+  AnswerPositions(55,  2, 3) = 4620
   AnswerPositions(55,  2, 4) = 455
   AnswerPositions(55,  3, 1) = 930
   AnswerPositions(55,  3, 2) = 4560
-  AnswerPositions(55,  3, 3) = 3370
+  AnswerPositions(55,  3, 3) = 4320
   AnswerPositions(55,  3, 4) = 455
 
-  ExplainPositions(55, 1) = 5350
+  ExplainPositions(55, 1) = 5650
   ExplainPositions(55, 2) = 2650
-  ExplainPositions(55, 3) = 3950
+  ExplainPositions(55, 3) = 3650
   ExplainPositions(55, 4) = 3150
 
   AnswerPositions(56,  1, 1) = 930
@@ -1004,14 +1004,14 @@ Public Sub SetPositions2()
   AnswerPositions(56,  3, 3) = 2695
   AnswerPositions(56,  3, 4) = 455
 
-  ExplainPositions(56, 1) = 5250
+  ExplainPositions(56, 1) = 5350
   ExplainPositions(56, 2) = 2650
-  ExplainPositions(56, 3) = 4050
+  ExplainPositions(56, 3) = 3950
   ExplainPositions(56, 4) = 3150
 
   AnswerPositions(57,  1, 1) = 930
   AnswerPositions(57,  1, 2) = 2640
-  AnswerPositions(57,  1, 3) = 3365
+  AnswerPositions(57,  1, 3) = 3395
   AnswerPositions(57,  1, 4) = 455
   AnswerPositions(57,  2, 1) = 930
   AnswerPositions(57,  2, 2) = 3660
@@ -1022,9 +1022,9 @@ Public Sub SetPositions2()
   AnswerPositions(57,  3, 3) = 2990
   AnswerPositions(57,  3, 4) = 455
 
-  ExplainPositions(57, 1) = 5350
+  ExplainPositions(57, 1) = 5250
   ExplainPositions(57, 2) = 2650
-  ExplainPositions(57, 3) = 3950
+  ExplainPositions(57, 3) = 4050
   ExplainPositions(57, 4) = 3150
 
   AnswerPositions(58,  1, 1) = 930
@@ -1032,12 +1032,12 @@ Public Sub SetPositions2()
   AnswerPositions(58,  1, 3) = 2940
   AnswerPositions(58,  1, 4) = 455
   AnswerPositions(58,  2, 1) = 930
-  AnswerPositions(58,  2, 2) = 3600
-  AnswerPositions(58,  2, 3) = 3575
+  AnswerPositions(58,  2, 2) = 3660
+  AnswerPositions(58,  2, 3) = 3395
   AnswerPositions(58,  2, 4) = 455
   AnswerPositions(58,  3, 1) = 930
-  AnswerPositions(58,  3, 2) = 4560
-  AnswerPositions(58,  3, 3) = 2955
+  AnswerPositions(58,  3, 2) = 4680
+  AnswerPositions(58,  3, 3) = 2895
   AnswerPositions(58,  3, 4) = 455
 
   ExplainPositions(58, 1) = 5350
@@ -1061,7 +1061,7 @@ Public Sub SetPositions2()
   ExplainPositions(59, 1) = 5350
   ExplainPositions(59, 2) = 2650
   ExplainPositions(59, 3) = 3950
-  ExplainPositions(59, 4) = 3150
+  ExplainPositions(59, 4) = 2825
 
   AnswerPositions(60,  1, 1) = 930
   AnswerPositions(60,  1, 2) = 2640
@@ -1069,16 +1069,16 @@ Public Sub SetPositions2()
   AnswerPositions(60,  1, 4) = 455
   AnswerPositions(60,  2, 1) = 930
   AnswerPositions(60,  2, 2) = 3600
-  AnswerPositions(60,  2, 3) = 3305
+  AnswerPositions(60,  2, 3) = 4180
   AnswerPositions(60,  2, 4) = 455
   AnswerPositions(60,  3, 1) = 930
   AnswerPositions(60,  3, 2) = 4560
-  AnswerPositions(60,  3, 3) = 4385
+  AnswerPositions(60,  3, 3) = 4550
   AnswerPositions(60,  3, 4) = 455
 
-  ExplainPositions(60, 1) = 5350
+  ExplainPositions(60, 1) = 5500
   ExplainPositions(60, 2) = 2650
-  ExplainPositions(60, 3) = 3950
-  ExplainPositions(60, 4) = 2825
+  ExplainPositions(60, 3) = 3800
+  ExplainPositions(60, 4) = 3150
 
 End Sub
