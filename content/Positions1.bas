@@ -265,14 +265,14 @@ Public Sub SetPositions1()
   ImagePositions(8,  8,  3) = 1075
   ImagePositions(8,  8,  4) = 745
 
-  ImagePositions(9,  1,  1) = 6065
+  ImagePositions(9,  1,  1) = 3975
   ImagePositions(9,  1,  2) = 750
   ImagePositions(9,  1,  3) = 540
   ImagePositions(9,  1,  4) = 720
-  ImagePositions(9,  2,  1) = 8355
-  ImagePositions(9,  2,  2) = 780
-  ImagePositions(9,  2,  3) = 480
-  ImagePositions(9,  2,  4) = 690
+  ImagePositions(9,  2,  1) = 7675
+  ImagePositions(9,  2,  2) = 750
+  ImagePositions(9,  2,  3) = 540
+  ImagePositions(9,  2,  4) = 720
   ImagePositions(9,  3,  1) = 2280
   ImagePositions(9,  3,  2) = 5160
   ImagePositions(9,  3,  3) = 975
@@ -322,10 +322,10 @@ Public Sub SetPositions1()
   ImagePositions(10,  6,  2) = 5160
   ImagePositions(10,  6,  3) = 975
   ImagePositions(10,  6,  4) = 1095
-  ImagePositions(10,  7,  1) = 1470
-  ImagePositions(10,  7,  2) = 4490
-  ImagePositions(10,  7,  3) = 1170
-  ImagePositions(10,  7,  4) = 600
+  ImagePositions(10,  7,  1) = 1695
+  ImagePositions(10,  7,  2) = 4445
+  ImagePositions(10,  7,  3) = 720
+  ImagePositions(10,  7,  4) = 690
   ImagePositions(10,  8,  1) = 8280
   ImagePositions(10,  8,  2) = 5160
   ImagePositions(10,  8,  3) = 975
@@ -529,13 +529,13 @@ Public Sub SetPositions1()
   ImagePositions(16,  8,  3) = 975
   ImagePositions(16,  8,  4) = 1095
 
-  ImagePositions(17,  1,  1) = 2075
+  ImagePositions(17,  1,  1) = 2450
   ImagePositions(17,  1,  2) = 1060
-  ImagePositions(17,  1,  3) = 1505
+  ImagePositions(17,  1,  3) = 1500
   ImagePositions(17,  1,  4) = 330
-  ImagePositions(17,  2,  1) = 5435
+  ImagePositions(17,  2,  1) = 5225
   ImagePositions(17,  2,  2) = 1060
-  ImagePositions(17,  2,  3) = 2720
+  ImagePositions(17,  2,  3) = 2925
   ImagePositions(17,  2,  4) = 330
   ImagePositions(17,  3,  1) = 2280
   ImagePositions(17,  3,  2) = 5160

@@ -147,20 +147,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(9,  1, 1) = 880
   AnswerPositions(9,  1, 2) = 2640
-  AnswerPositions(9,  1, 3) = 4400
+  AnswerPositions(9,  1, 3) = 4440
   AnswerPositions(9,  1, 4) = 455
   AnswerPositions(9,  2, 1) = 880
   AnswerPositions(9,  2, 2) = 3600
-  AnswerPositions(9,  2, 3) = 3885
+  AnswerPositions(9,  2, 3) = 4540
   AnswerPositions(9,  2, 4) = 455
   AnswerPositions(9,  3, 1) = 880
   AnswerPositions(9,  3, 2) = 4560
-  AnswerPositions(9,  3, 3) = 4045
+  AnswerPositions(9,  3, 3) = 4330
   AnswerPositions(9,  3, 4) = 455
 
-  ExplainPositions(9, 1) = 5350
+  ExplainPositions(9, 1) = 5450
   ExplainPositions(9, 2) = 2650
-  ExplainPositions(9, 3) = 3950
+  ExplainPositions(9, 3) = 3850
   ExplainPositions(9, 4) = 2825
 
   AnswerPositions(10,  1, 1) = 880
@@ -291,20 +291,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(17,  1, 1) = 930
   AnswerPositions(17,  1, 2) = 2640
-  AnswerPositions(17,  1, 3) = 5040
+  AnswerPositions(17,  1, 3) = 4125
   AnswerPositions(17,  1, 4) = 455
   AnswerPositions(17,  2, 1) = 930
   AnswerPositions(17,  2, 2) = 3600
-  AnswerPositions(17,  2, 3) = 4325
+  AnswerPositions(17,  2, 3) = 4780
   AnswerPositions(17,  2, 4) = 455
   AnswerPositions(17,  3, 1) = 930
   AnswerPositions(17,  3, 2) = 4560
   AnswerPositions(17,  3, 3) = 4645
   AnswerPositions(17,  3, 4) = 455
 
-  ExplainPositions(17, 1) = 5850
+  ExplainPositions(17, 1) = 5750
   ExplainPositions(17, 2) = 2650
-  ExplainPositions(17, 3) = 3450
+  ExplainPositions(17, 3) = 3550
   ExplainPositions(17, 4) = 3150
 
   AnswerPositions(18,  1, 1) = 1080
