@@ -389,7 +389,7 @@ Public Sub SetPositions2()
   AnswerPositions(22,  2, 4) = 455
   AnswerPositions(22,  3, 1) = 930
   AnswerPositions(22,  3, 2) = 4560
-  AnswerPositions(22,  3, 3) = 4345
+  AnswerPositions(22,  3, 3) = 4385
   AnswerPositions(22,  3, 4) = 455
 
   ExplainPositions(22, 1) = 5350
@@ -435,7 +435,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(25,  1, 1) = 930
   AnswerPositions(25,  1, 2) = 2640
-  AnswerPositions(25,  1, 3) = 4700
+  AnswerPositions(25,  1, 3) = 4865
   AnswerPositions(25,  1, 4) = 455
   AnswerPositions(25,  2, 1) = 930
   AnswerPositions(25,  2, 2) = 3600
@@ -446,9 +446,9 @@ Public Sub SetPositions2()
   AnswerPositions(25,  3, 3) = 4215
   AnswerPositions(25,  3, 4) = 455
 
-  ExplainPositions(25, 1) = 5650
+  ExplainPositions(25, 1) = 5800
   ExplainPositions(25, 2) = 2650
-  ExplainPositions(25, 3) = 3650
+  ExplainPositions(25, 3) = 3500
   ExplainPositions(25, 4) = 2825
 
   AnswerPositions(26,  1, 1) = 930
