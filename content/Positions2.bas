@@ -489,20 +489,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(28,  1, 1) = 930
   AnswerPositions(28,  1, 2) = 2640
-  AnswerPositions(28,  1, 3) = 4260
+  AnswerPositions(28,  1, 3) = 4070
   AnswerPositions(28,  1, 4) = 455
   AnswerPositions(28,  2, 1) = 930
   AnswerPositions(28,  2, 2) = 3600
-  AnswerPositions(28,  2, 3) = 3990
+  AnswerPositions(28,  2, 3) = 4510
   AnswerPositions(28,  2, 4) = 455
   AnswerPositions(28,  3, 1) = 930
   AnswerPositions(28,  3, 2) = 4560
-  AnswerPositions(28,  3, 3) = 4445
+  AnswerPositions(28,  3, 3) = 4550
   AnswerPositions(28,  3, 4) = 455
 
-  ExplainPositions(28, 1) = 5400
+  ExplainPositions(28, 1) = 5500
   ExplainPositions(28, 2) = 2650
-  ExplainPositions(28, 3) = 3900
+  ExplainPositions(28, 3) = 3800
   ExplainPositions(28, 4) = 2500
 
   AnswerPositions(29,  1, 1) = 930
