@@ -265,14 +265,14 @@ Public Sub SetPositions1()
   ImagePositions(8,  8,  3) = 1075
   ImagePositions(8,  8,  4) = 745
 
-  ImagePositions(9,  1,  1) = 5125
-  ImagePositions(9,  1,  2) = 720
-  ImagePositions(9,  1,  3) = 750
-  ImagePositions(9,  1,  4) = 750
-  ImagePositions(9,  2,  1) = 6875
-  ImagePositions(9,  2,  2) = 720
-  ImagePositions(9,  2,  3) = 750
-  ImagePositions(9,  2,  4) = 750
+  ImagePositions(9,  1,  1) = 4065
+  ImagePositions(9,  1,  2) = 750
+  ImagePositions(9,  1,  3) = 540
+  ImagePositions(9,  1,  4) = 720
+  ImagePositions(9,  2,  1) = 7675
+  ImagePositions(9,  2,  2) = 750
+  ImagePositions(9,  2,  3) = 540
+  ImagePositions(9,  2,  4) = 720
   ImagePositions(9,  3,  1) = 2280
   ImagePositions(9,  3,  2) = 5160
   ImagePositions(9,  3,  3) = 975
@@ -322,10 +322,10 @@ Public Sub SetPositions1()
   ImagePositions(10,  6,  2) = 5160
   ImagePositions(10,  6,  3) = 975
   ImagePositions(10,  6,  4) = 1095
-  ImagePositions(10,  7,  1) = 1470
-  ImagePositions(10,  7,  2) = 4490
-  ImagePositions(10,  7,  3) = 1170
-  ImagePositions(10,  7,  4) = 600
+  ImagePositions(10,  7,  1) = 1695
+  ImagePositions(10,  7,  2) = 4445
+  ImagePositions(10,  7,  3) = 720
+  ImagePositions(10,  7,  4) = 690
   ImagePositions(10,  8,  1) = 8280
   ImagePositions(10,  8,  2) = 5160
   ImagePositions(10,  8,  3) = 975
@@ -430,13 +430,13 @@ Public Sub SetPositions1()
   ImagePositions(13,  8,  3) = 975
   ImagePositions(13,  8,  4) = 1095
 
-  ImagePositions(14,  1,  1) = 2850
+  ImagePositions(14,  1,  1) = 5280
   ImagePositions(14,  1,  2) = 1060
-  ImagePositions(14,  1,  3) = 1485
+  ImagePositions(14,  1,  3) = 585
   ImagePositions(14,  1,  4) = 330
-  ImagePositions(14,  2,  1) = 5690
+  ImagePositions(14,  2,  1) = 6500
   ImagePositions(14,  2,  2) = 1060
-  ImagePositions(14,  2,  3) = 1485
+  ImagePositions(14,  2,  3) = 1285
   ImagePositions(14,  2,  4) = 330
   ImagePositions(14,  3,  1) = 2280
   ImagePositions(14,  3,  2) = 5160
@@ -496,11 +496,11 @@ Public Sub SetPositions1()
   ImagePositions(15,  8,  3) = 975
   ImagePositions(15,  8,  4) = 1095
 
-  ImagePositions(16,  1,  1) = 5080
+  ImagePositions(16,  1,  1) = 5825
   ImagePositions(16,  1,  2) = 1060
   ImagePositions(16,  1,  3) = 885
   ImagePositions(16,  1,  4) = 330
-  ImagePositions(16,  2,  1) = 6600
+  ImagePositions(16,  2,  1) = 7345
   ImagePositions(16,  2,  2) = 1060
   ImagePositions(16,  2,  3) = 885
   ImagePositions(16,  2,  4) = 330
@@ -529,13 +529,13 @@ Public Sub SetPositions1()
   ImagePositions(16,  8,  3) = 975
   ImagePositions(16,  8,  4) = 1095
 
-  ImagePositions(17,  1,  1) = 3060
+  ImagePositions(17,  1,  1) = 2450
   ImagePositions(17,  1,  2) = 1060
-  ImagePositions(17,  1,  3) = 1165
+  ImagePositions(17,  1,  3) = 1500
   ImagePositions(17,  1,  4) = 330
-  ImagePositions(17,  2,  1) = 5580
+  ImagePositions(17,  2,  1) = 5225
   ImagePositions(17,  2,  2) = 1060
-  ImagePositions(17,  2,  3) = 1385
+  ImagePositions(17,  2,  3) = 2925
   ImagePositions(17,  2,  4) = 330
   ImagePositions(17,  3,  1) = 2280
   ImagePositions(17,  3,  2) = 5160
@@ -628,13 +628,13 @@ Public Sub SetPositions1()
   ImagePositions(19,  8,  3) = 975
   ImagePositions(19,  8,  4) = 1095
 
-  ImagePositions(20,  1,  1) = 3760
+  ImagePositions(20,  1,  1) = 4730
   ImagePositions(20,  1,  2) = 1060
-  ImagePositions(20,  1,  3) = 1060
+  ImagePositions(20,  1,  3) = 1455
   ImagePositions(20,  1,  4) = 330
-  ImagePositions(20,  2,  1) = 6225
+  ImagePositions(20,  2,  1) = 6815
   ImagePositions(20,  2,  2) = 1060
-  ImagePositions(20,  2,  3) = 1060
+  ImagePositions(20,  2,  3) = 1745
   ImagePositions(20,  2,  4) = 330
   ImagePositions(20,  3,  1) = 2280
   ImagePositions(20,  3,  2) = 5160
@@ -661,13 +661,13 @@ Public Sub SetPositions1()
   ImagePositions(20,  8,  3) = 975
   ImagePositions(20,  8,  4) = 1095
 
-  ImagePositions(21,  1,  1) = 2745
+  ImagePositions(21,  1,  1) = 3605
   ImagePositions(21,  1,  2) = 1060
-  ImagePositions(21,  1,  3) = 1315
+  ImagePositions(21,  1,  3) = 1160
   ImagePositions(21,  1,  4) = 330
-  ImagePositions(21,  2,  1) = 4695
+  ImagePositions(21,  2,  1) = 5400
   ImagePositions(21,  2,  2) = 1060
-  ImagePositions(21,  2,  3) = 1600
+  ImagePositions(21,  2,  3) = 1145
   ImagePositions(21,  2,  4) = 330
   ImagePositions(21,  3,  1) = 2280
   ImagePositions(21,  3,  2) = 5160
@@ -694,13 +694,13 @@ Public Sub SetPositions1()
   ImagePositions(21,  8,  3) = 975
   ImagePositions(21,  8,  4) = 1095
 
-  ImagePositions(22,  1,  1) = 3535
+  ImagePositions(22,  1,  1) = 4575
   ImagePositions(22,  1,  2) = 1060
-  ImagePositions(22,  1,  3) = 885
+  ImagePositions(22,  1,  3) = 1925
   ImagePositions(22,  1,  4) = 330
-  ImagePositions(22,  2,  1) = 5985
+  ImagePositions(22,  2,  1) = 7135
   ImagePositions(22,  2,  2) = 1060
-  ImagePositions(22,  2,  3) = 1165
+  ImagePositions(22,  2,  3) = 1585
   ImagePositions(22,  2,  4) = 330
   ImagePositions(22,  3,  1) = 2280
   ImagePositions(22,  3,  2) = 5160
@@ -727,13 +727,13 @@ Public Sub SetPositions1()
   ImagePositions(22,  8,  3) = 975
   ImagePositions(22,  8,  4) = 1095
 
-  ImagePositions(23,  1,  1) = 3625
+  ImagePositions(23,  1,  1) = 4995
   ImagePositions(23,  1,  2) = 1060
-  ImagePositions(23,  1,  3) = 1085
+  ImagePositions(23,  1,  3) = 1525
   ImagePositions(23,  1,  4) = 330
-  ImagePositions(23,  2,  1) = 5340
+  ImagePositions(23,  2,  1) = 7155
   ImagePositions(23,  2,  2) = 1060
-  ImagePositions(23,  2,  3) = 1120
+  ImagePositions(23,  2,  3) = 1145
   ImagePositions(23,  2,  4) = 330
   ImagePositions(23,  3,  1) = 2280
   ImagePositions(23,  3,  2) = 5160
@@ -760,13 +760,13 @@ Public Sub SetPositions1()
   ImagePositions(23,  8,  3) = 975
   ImagePositions(23,  8,  4) = 1095
 
-  ImagePositions(24,  1,  1) = 5100
+  ImagePositions(24,  1,  1) = 6685
   ImagePositions(24,  1,  2) = 1060
-  ImagePositions(24,  1,  3) = 885
+  ImagePositions(24,  1,  3) = 375
   ImagePositions(24,  1,  4) = 330
-  ImagePositions(24,  2,  1) = 6620
+  ImagePositions(24,  2,  1) = 7695
   ImagePositions(24,  2,  2) = 1060
-  ImagePositions(24,  2,  3) = 830
+  ImagePositions(24,  2,  3) = 385
   ImagePositions(24,  2,  4) = 330
   ImagePositions(24,  3,  1) = 2280
   ImagePositions(24,  3,  2) = 5160
@@ -826,13 +826,13 @@ Public Sub SetPositions1()
   ImagePositions(25,  8,  3) = 975
   ImagePositions(25,  8,  4) = 1095
 
-  ImagePositions(26,  1,  1) = 2560
+  ImagePositions(26,  1,  1) = 4775
   ImagePositions(26,  1,  2) = 1060
-  ImagePositions(26,  1,  3) = 1445
+  ImagePositions(26,  1,  3) = 1645
   ImagePositions(26,  1,  4) = 330
-  ImagePositions(26,  2,  1) = 4640
+  ImagePositions(26,  2,  1) = 7055
   ImagePositions(26,  2,  2) = 1060
-  ImagePositions(26,  2,  3) = 1435
+  ImagePositions(26,  2,  3) = 1465
   ImagePositions(26,  2,  4) = 330
   ImagePositions(26,  3,  1) = 2280
   ImagePositions(26,  3,  2) = 5160
@@ -925,11 +925,11 @@ Public Sub SetPositions1()
   ImagePositions(28,  8,  3) = 975
   ImagePositions(28,  8,  4) = 1095
 
-  ImagePositions(29,  1,  1) = 6395
+  ImagePositions(29,  1,  1) = 6570
   ImagePositions(29,  1,  2) = 1060
   ImagePositions(29,  1,  3) = 485
   ImagePositions(29,  1,  4) = 330
-  ImagePositions(29,  2,  1) = 7515
+  ImagePositions(29,  2,  1) = 7690
   ImagePositions(29,  2,  2) = 1060
   ImagePositions(29,  2,  3) = 485
   ImagePositions(29,  2,  4) = 330
@@ -958,11 +958,11 @@ Public Sub SetPositions1()
   ImagePositions(29,  8,  3) = 975
   ImagePositions(29,  8,  4) = 1095
 
-  ImagePositions(30,  1,  1) = 2895
+  ImagePositions(30,  1,  1) = 3585
   ImagePositions(30,  1,  2) = 1020
   ImagePositions(30,  1,  3) = 600
   ImagePositions(30,  1,  4) = 450
-  ImagePositions(30,  2,  1) = 4960
+  ImagePositions(30,  2,  1) = 5475
   ImagePositions(30,  2,  2) = 1020
   ImagePositions(30,  2,  3) = 1050
   ImagePositions(30,  2,  4) = 450

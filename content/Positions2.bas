@@ -21,20 +21,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(2,  1, 1) = 880
   AnswerPositions(2,  1, 2) = 2640
-  AnswerPositions(2,  1, 3) = 4530
+  AnswerPositions(2,  1, 3) = 4465
   AnswerPositions(2,  1, 4) = 455
   AnswerPositions(2,  2, 1) = 880
   AnswerPositions(2,  2, 2) = 3600
-  AnswerPositions(2,  2, 3) = 4400
+  AnswerPositions(2,  2, 3) = 5035
   AnswerPositions(2,  2, 4) = 455
   AnswerPositions(2,  3, 1) = 880
   AnswerPositions(2,  3, 2) = 4560
   AnswerPositions(2,  3, 3) = 4440
   AnswerPositions(2,  3, 4) = 455
 
-  ExplainPositions(2, 1) = 5450
+  ExplainPositions(2, 1) = 5850
   ExplainPositions(2, 2) = 2650
-  ExplainPositions(2, 3) = 3850
+  ExplainPositions(2, 3) = 3450
   ExplainPositions(2, 4) = 3150
 
   AnswerPositions(3,  1, 1) = 880
@@ -79,16 +79,16 @@ Public Sub SetPositions2()
   AnswerPositions(5,  1, 4) = 455
   AnswerPositions(5,  2, 1) = 880
   AnswerPositions(5,  2, 2) = 3600
-  AnswerPositions(5,  2, 3) = 5075
+  AnswerPositions(5,  2, 3) = 4780
   AnswerPositions(5,  2, 4) = 455
   AnswerPositions(5,  3, 1) = 880
   AnswerPositions(5,  3, 2) = 4560
   AnswerPositions(5,  3, 3) = 4560
   AnswerPositions(5,  3, 4) = 455
 
-  ExplainPositions(5, 1) = 5850
+  ExplainPositions(5, 1) = 5700
   ExplainPositions(5, 2) = 2650
-  ExplainPositions(5, 3) = 3450
+  ExplainPositions(5, 3) = 3600
   ExplainPositions(5, 4) = 3150
 
   AnswerPositions(6,  1, 1) = 1080
@@ -111,7 +111,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(7,  1, 1) = 880
   AnswerPositions(7,  1, 2) = 2640
-  AnswerPositions(7,  1, 3) = 4970
+  AnswerPositions(7,  1, 3) = 3805
   AnswerPositions(7,  1, 4) = 455
   AnswerPositions(7,  2, 1) = 880
   AnswerPositions(7,  2, 2) = 3600
@@ -119,13 +119,13 @@ Public Sub SetPositions2()
   AnswerPositions(7,  2, 4) = 455
   AnswerPositions(7,  3, 1) = 880
   AnswerPositions(7,  3, 2) = 4560
-  AnswerPositions(7,  3, 3) = 3430
+  AnswerPositions(7,  3, 3) = 3825
   AnswerPositions(7,  3, 4) = 455
 
-  ExplainPositions(7, 1) = 5850
+  ExplainPositions(7, 1) = 5500
   ExplainPositions(7, 2) = 2650
-  ExplainPositions(7, 3) = 3450
-  ExplainPositions(7, 4) = 3150
+  ExplainPositions(7, 3) = 3800
+  ExplainPositions(7, 4) = 2825
 
   AnswerPositions(8,  1, 1) = 880
   AnswerPositions(8,  1, 2) = 2640
@@ -147,29 +147,29 @@ Public Sub SetPositions2()
 
   AnswerPositions(9,  1, 1) = 880
   AnswerPositions(9,  1, 2) = 2640
-  AnswerPositions(9,  1, 3) = 3835
+  AnswerPositions(9,  1, 3) = 4440
   AnswerPositions(9,  1, 4) = 455
   AnswerPositions(9,  2, 1) = 880
   AnswerPositions(9,  2, 2) = 3600
-  AnswerPositions(9,  2, 3) = 3000
+  AnswerPositions(9,  2, 3) = 4540
   AnswerPositions(9,  2, 4) = 455
   AnswerPositions(9,  3, 1) = 880
   AnswerPositions(9,  3, 2) = 4560
-  AnswerPositions(9,  3, 3) = 3955
+  AnswerPositions(9,  3, 3) = 4330
   AnswerPositions(9,  3, 4) = 455
 
-  ExplainPositions(9, 1) = 5350
+  ExplainPositions(9, 1) = 5450
   ExplainPositions(9, 2) = 2650
-  ExplainPositions(9, 3) = 3950
+  ExplainPositions(9, 3) = 3850
   ExplainPositions(9, 4) = 2825
 
   AnswerPositions(10,  1, 1) = 880
   AnswerPositions(10,  1, 2) = 2640
-  AnswerPositions(10,  1, 3) = 2795
+  AnswerPositions(10,  1, 3) = 3765
   AnswerPositions(10,  1, 4) = 455
   AnswerPositions(10,  2, 1) = 880
   AnswerPositions(10,  2, 2) = 3600
-  AnswerPositions(10,  2, 3) = 3990
+  AnswerPositions(10,  2, 3) = 3940
   AnswerPositions(10,  2, 4) = 455
   AnswerPositions(10,  3, 1) = 880
   AnswerPositions(10,  3, 2) = 4560
@@ -194,14 +194,14 @@ Public Sub SetPositions2()
   AnswerPositions(11,  3, 3) = 1790
   AnswerPositions(11,  3, 4) = 455
 
-  ExplainPositions(11, 1) = 1100
+  ExplainPositions(11, 1) = 525
   ExplainPositions(11, 2) = 3750
-  ExplainPositions(11, 3) = 7700
+  ExplainPositions(11, 3) = 8850
   ExplainPositions(11, 4) = 1500
 
   AnswerPositions(12,  1, 1) = 930
   AnswerPositions(12,  1, 2) = 2640
-  AnswerPositions(12,  1, 3) = 4210
+  AnswerPositions(12,  1, 3) = 4615
   AnswerPositions(12,  1, 4) = 455
   AnswerPositions(12,  2, 1) = 930
   AnswerPositions(12,  2, 2) = 3600
@@ -209,12 +209,12 @@ Public Sub SetPositions2()
   AnswerPositions(12,  2, 4) = 455
   AnswerPositions(12,  3, 1) = 930
   AnswerPositions(12,  3, 2) = 4560
-  AnswerPositions(12,  3, 3) = 3640
+  AnswerPositions(12,  3, 3) = 4630
   AnswerPositions(12,  3, 4) = 455
 
-  ExplainPositions(12, 1) = 5500
+  ExplainPositions(12, 1) = 5600
   ExplainPositions(12, 2) = 2650
-  ExplainPositions(12, 3) = 3800
+  ExplainPositions(12, 3) = 3700
   ExplainPositions(12, 4) = 2825
 
   AnswerPositions(13,  1, 1) = 930
@@ -223,35 +223,35 @@ Public Sub SetPositions2()
   AnswerPositions(13,  1, 4) = 455
   AnswerPositions(13,  2, 1) = 930
   AnswerPositions(13,  2, 2) = 3600
-  AnswerPositions(13,  2, 3) = 4290
+  AnswerPositions(13,  2, 3) = 4965
   AnswerPositions(13,  2, 4) = 455
   AnswerPositions(13,  3, 1) = 930
   AnswerPositions(13,  3, 2) = 4560
   AnswerPositions(13,  3, 3) = 4325
   AnswerPositions(13,  3, 4) = 455
 
-  ExplainPositions(13, 1) = 5650
+  ExplainPositions(13, 1) = 5850
   ExplainPositions(13, 2) = 2650
-  ExplainPositions(13, 3) = 3650
+  ExplainPositions(13, 3) = 3450
   ExplainPositions(13, 4) = 3150
 
   AnswerPositions(14,  1, 1) = 930
   AnswerPositions(14,  1, 2) = 2640
-  AnswerPositions(14,  1, 3) = 3700
+  AnswerPositions(14,  1, 3) = 4305
   AnswerPositions(14,  1, 4) = 455
   AnswerPositions(14,  2, 1) = 930
   AnswerPositions(14,  2, 2) = 3600
-  AnswerPositions(14,  2, 3) = 4065
+  AnswerPositions(14,  2, 3) = 4095
   AnswerPositions(14,  2, 4) = 455
   AnswerPositions(14,  3, 1) = 930
   AnswerPositions(14,  3, 2) = 4560
-  AnswerPositions(14,  3, 3) = 3495
+  AnswerPositions(14,  3, 3) = 4950
   AnswerPositions(14,  3, 4) = 455
 
-  ExplainPositions(14, 1) = 5350
+  ExplainPositions(14, 1) = 5850
   ExplainPositions(14, 2) = 2650
-  ExplainPositions(14, 3) = 3950
-  ExplainPositions(14, 4) = 2825
+  ExplainPositions(14, 3) = 3450
+  ExplainPositions(14, 4) = 3150
 
   AnswerPositions(15,  1, 1) = 930
   AnswerPositions(15,  1, 2) = 2640
@@ -291,21 +291,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(17,  1, 1) = 930
   AnswerPositions(17,  1, 2) = 2640
-  AnswerPositions(17,  1, 3) = 3985
+  AnswerPositions(17,  1, 3) = 4125
   AnswerPositions(17,  1, 4) = 455
   AnswerPositions(17,  2, 1) = 930
   AnswerPositions(17,  2, 2) = 3600
-  AnswerPositions(17,  2, 3) = 3930
+  AnswerPositions(17,  2, 3) = 4780
   AnswerPositions(17,  2, 4) = 455
   AnswerPositions(17,  3, 1) = 930
   AnswerPositions(17,  3, 2) = 4560
-  AnswerPositions(17,  3, 3) = 4455
+  AnswerPositions(17,  3, 3) = 4645
   AnswerPositions(17,  3, 4) = 455
 
-  ExplainPositions(17, 1) = 5400
+  ExplainPositions(17, 1) = 5750
   ExplainPositions(17, 2) = 2650
-  ExplainPositions(17, 3) = 3900
-  ExplainPositions(17, 4) = 2825
+  ExplainPositions(17, 3) = 3550
+  ExplainPositions(17, 4) = 3150
 
   AnswerPositions(18,  1, 1) = 1080
   AnswerPositions(18,  1, 2) = 2840
@@ -331,83 +331,83 @@ Public Sub SetPositions2()
   AnswerPositions(19,  1, 4) = 455
   AnswerPositions(19,  2, 1) = 930
   AnswerPositions(19,  2, 2) = 3600
-  AnswerPositions(19,  2, 3) = 3360
+  AnswerPositions(19,  2, 3) = 4960
   AnswerPositions(19,  2, 4) = 455
   AnswerPositions(19,  3, 1) = 930
   AnswerPositions(19,  3, 2) = 4560
-  AnswerPositions(19,  3, 3) = 4645
+  AnswerPositions(19,  3, 3) = 4475
   AnswerPositions(19,  3, 4) = 455
 
-  ExplainPositions(19, 1) = 5600
+  ExplainPositions(19, 1) = 5850
   ExplainPositions(19, 2) = 2650
-  ExplainPositions(19, 3) = 3700
+  ExplainPositions(19, 3) = 3450
   ExplainPositions(19, 4) = 2825
 
   AnswerPositions(20,  1, 1) = 930
   AnswerPositions(20,  1, 2) = 2640
-  AnswerPositions(20,  1, 3) = 5005
+  AnswerPositions(20,  1, 3) = 4380
   AnswerPositions(20,  1, 4) = 455
   AnswerPositions(20,  2, 1) = 930
   AnswerPositions(20,  2, 2) = 3600
-  AnswerPositions(20,  2, 3) = 4980
+  AnswerPositions(20,  2, 3) = 4115
   AnswerPositions(20,  2, 4) = 455
   AnswerPositions(20,  3, 1) = 930
   AnswerPositions(20,  3, 2) = 4560
-  AnswerPositions(20,  3, 3) = 4305
+  AnswerPositions(20,  3, 3) = 4115
   AnswerPositions(20,  3, 4) = 455
 
-  ExplainPositions(20, 1) = 5850
+  ExplainPositions(20, 1) = 5350
   ExplainPositions(20, 2) = 2650
-  ExplainPositions(20, 3) = 3450
-  ExplainPositions(20, 4) = 3150
+  ExplainPositions(20, 3) = 3950
+  ExplainPositions(20, 4) = 2825
 
   AnswerPositions(21,  1, 1) = 930
   AnswerPositions(21,  1, 2) = 2640
-  AnswerPositions(21,  1, 3) = 4425
+  AnswerPositions(21,  1, 3) = 4150
   AnswerPositions(21,  1, 4) = 455
   AnswerPositions(21,  2, 1) = 930
   AnswerPositions(21,  2, 2) = 3600
-  AnswerPositions(21,  2, 3) = 4110
+  AnswerPositions(21,  2, 3) = 4240
   AnswerPositions(21,  2, 4) = 455
   AnswerPositions(21,  3, 1) = 930
   AnswerPositions(21,  3, 2) = 4560
-  AnswerPositions(21,  3, 3) = 3555
+  AnswerPositions(21,  3, 3) = 3990
   AnswerPositions(21,  3, 4) = 455
 
-  ExplainPositions(21, 1) = 5400
+  ExplainPositions(21, 1) = 5350
   ExplainPositions(21, 2) = 2650
-  ExplainPositions(21, 3) = 3900
+  ExplainPositions(21, 3) = 3950
   ExplainPositions(21, 4) = 2825
 
   AnswerPositions(22,  1, 1) = 930
   AnswerPositions(22,  1, 2) = 2640
-  AnswerPositions(22,  1, 3) = 4635
+  AnswerPositions(22,  1, 3) = 3975
   AnswerPositions(22,  1, 4) = 455
   AnswerPositions(22,  2, 1) = 930
   AnswerPositions(22,  2, 2) = 3600
-  AnswerPositions(22,  2, 3) = 4100
+  AnswerPositions(22,  2, 3) = 4060
   AnswerPositions(22,  2, 4) = 455
   AnswerPositions(22,  3, 1) = 930
   AnswerPositions(22,  3, 2) = 4560
-  AnswerPositions(22,  3, 3) = 4440
+  AnswerPositions(22,  3, 3) = 4385
   AnswerPositions(22,  3, 4) = 455
 
-  ExplainPositions(22, 1) = 5600
+  ExplainPositions(22, 1) = 5350
   ExplainPositions(22, 2) = 2650
-  ExplainPositions(22, 3) = 3700
-  ExplainPositions(22, 4) = 3150
+  ExplainPositions(22, 3) = 3950
+  ExplainPositions(22, 4) = 2825
 
   AnswerPositions(23,  1, 1) = 930
   AnswerPositions(23,  1, 2) = 2640
-  AnswerPositions(23,  1, 3) = 4495
+  AnswerPositions(23,  1, 3) = 4480
   AnswerPositions(23,  1, 4) = 455
   AnswerPositions(23,  2, 1) = 930
   AnswerPositions(23,  2, 2) = 3600
-  AnswerPositions(23,  2, 3) = 3835
+  AnswerPositions(23,  2, 3) = 4795
   AnswerPositions(23,  2, 4) = 455
   AnswerPositions(23,  3, 1) = 930
   AnswerPositions(23,  3, 2) = 4560
-  AnswerPositions(23,  3, 3) = 4790
+  AnswerPositions(23,  3, 3) = 4115
   AnswerPositions(23,  3, 4) = 455
 
   ExplainPositions(23, 1) = 5750
@@ -417,25 +417,25 @@ Public Sub SetPositions2()
 
   AnswerPositions(24,  1, 1) = 930
   AnswerPositions(24,  1, 2) = 2640
-  AnswerPositions(24,  1, 3) = 3950
+  AnswerPositions(24,  1, 3) = 3495
   AnswerPositions(24,  1, 4) = 455
   AnswerPositions(24,  2, 1) = 930
   AnswerPositions(24,  2, 2) = 3600
-  AnswerPositions(24,  2, 3) = 3700
+  AnswerPositions(24,  2, 3) = 4160
   AnswerPositions(24,  2, 4) = 455
   AnswerPositions(24,  3, 1) = 930
   AnswerPositions(24,  3, 2) = 4560
-  AnswerPositions(24,  3, 3) = 4585
+  AnswerPositions(24,  3, 3) = 4000
   AnswerPositions(24,  3, 4) = 455
 
-  ExplainPositions(24, 1) = 5550
+  ExplainPositions(24, 1) = 5350
   ExplainPositions(24, 2) = 2650
-  ExplainPositions(24, 3) = 3750
-  ExplainPositions(24, 4) = 3150
+  ExplainPositions(24, 3) = 3950
+  ExplainPositions(24, 4) = 2500
 
   AnswerPositions(25,  1, 1) = 930
   AnswerPositions(25,  1, 2) = 2640
-  AnswerPositions(25,  1, 3) = 3480
+  AnswerPositions(25,  1, 3) = 4865
   AnswerPositions(25,  1, 4) = 455
   AnswerPositions(25,  2, 1) = 930
   AnswerPositions(25,  2, 2) = 3600
@@ -446,28 +446,28 @@ Public Sub SetPositions2()
   AnswerPositions(25,  3, 3) = 4215
   AnswerPositions(25,  3, 4) = 455
 
-  ExplainPositions(25, 1) = 5350
+  ExplainPositions(25, 1) = 5800
   ExplainPositions(25, 2) = 2650
-  ExplainPositions(25, 3) = 3950
+  ExplainPositions(25, 3) = 3500
   ExplainPositions(25, 4) = 2825
 
   AnswerPositions(26,  1, 1) = 930
   AnswerPositions(26,  1, 2) = 2640
-  AnswerPositions(26,  1, 3) = 3945
+  AnswerPositions(26,  1, 3) = 4305
   AnswerPositions(26,  1, 4) = 455
   AnswerPositions(26,  2, 1) = 930
   AnswerPositions(26,  2, 2) = 3600
-  AnswerPositions(26,  2, 3) = 3450
+  AnswerPositions(26,  2, 3) = 4490
   AnswerPositions(26,  2, 4) = 455
   AnswerPositions(26,  3, 1) = 930
   AnswerPositions(26,  3, 2) = 4560
-  AnswerPositions(26,  3, 3) = 3905
+  AnswerPositions(26,  3, 3) = 4210
   AnswerPositions(26,  3, 4) = 455
 
-  ExplainPositions(26, 1) = 5350
+  ExplainPositions(26, 1) = 5450
   ExplainPositions(26, 2) = 2650
-  ExplainPositions(26, 3) = 3950
-  ExplainPositions(26, 4) = 3150
+  ExplainPositions(26, 3) = 3850
+  ExplainPositions(26, 4) = 2825
 
   AnswerPositions(27,  1, 1) = 1080
   AnswerPositions(27,  1, 2) = 2840
@@ -489,20 +489,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(28,  1, 1) = 930
   AnswerPositions(28,  1, 2) = 2640
-  AnswerPositions(28,  1, 3) = 3500
+  AnswerPositions(28,  1, 3) = 4070
   AnswerPositions(28,  1, 4) = 455
   AnswerPositions(28,  2, 1) = 930
   AnswerPositions(28,  2, 2) = 3600
-  AnswerPositions(28,  2, 3) = 3405
+  AnswerPositions(28,  2, 3) = 4510
   AnswerPositions(28,  2, 4) = 455
   AnswerPositions(28,  3, 1) = 930
   AnswerPositions(28,  3, 2) = 4560
-  AnswerPositions(28,  3, 3) = 3590
+  AnswerPositions(28,  3, 3) = 4550
   AnswerPositions(28,  3, 4) = 455
 
-  ExplainPositions(28, 1) = 5350
+  ExplainPositions(28, 1) = 5500
   ExplainPositions(28, 2) = 2650
-  ExplainPositions(28, 3) = 3950
+  ExplainPositions(28, 3) = 3800
   ExplainPositions(28, 4) = 2500
 
   AnswerPositions(29,  1, 1) = 930
@@ -515,13 +515,13 @@ Public Sub SetPositions2()
   AnswerPositions(29,  2, 4) = 455
   AnswerPositions(29,  3, 1) = 930
   AnswerPositions(29,  3, 2) = 4560
-  AnswerPositions(29,  3, 3) = 3845
+  AnswerPositions(29,  3, 3) = 4000
   AnswerPositions(29,  3, 4) = 455
 
   ExplainPositions(29, 1) = 5550
   ExplainPositions(29, 2) = 2650
   ExplainPositions(29, 3) = 3750
-  ExplainPositions(29, 4) = 3150
+  ExplainPositions(29, 4) = 2825
 
   AnswerPositions(30,  1, 1) = 930
   AnswerPositions(30,  1, 2) = 2640
@@ -529,7 +529,7 @@ Public Sub SetPositions2()
   AnswerPositions(30,  1, 4) = 455
   AnswerPositions(30,  2, 1) = 930
   AnswerPositions(30,  2, 2) = 3600
-  AnswerPositions(30,  2, 3) = 3090
+  AnswerPositions(30,  2, 3) = 3680
   AnswerPositions(30,  2, 4) = 455
   AnswerPositions(30,  3, 1) = 930
   AnswerPositions(30,  3, 2) = 4560
