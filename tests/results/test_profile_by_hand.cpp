@@ -175,10 +175,11 @@ private slots:
         // The evaluation screen: both markers on their scales and the evaluation, by name.
         Click(yourBrainFrm->Evaluation);
         QCOMPARE(Host()->Active(), evaluationFrm);
-        QVERIFY2(qAbs(evaluationFrm->LeftRight->Left() - leftRightMarker) < 1e-6,
-            qPrintable(QString::number(evaluationFrm->LeftRight->Left(), 'f', 3)));
-        QVERIFY2(qAbs(evaluationFrm->VisualAuditory->Left() - visualAuditoryMarker) < 1e-6,
-            qPrintable(QString::number(evaluationFrm->VisualAuditory->Left(), 'f', 3)));
+        for (const auto &[marker, expected] : {std::pair {evaluationFrm->LeftRight, leftRightMarker},
+                 std::pair {evaluationFrm->VisualAuditory, visualAuditoryMarker}})
+            QVERIFY2(qAbs(marker->Left() - expected) < 1e-6,
+                qPrintable(QStringLiteral("%1 at %2, not %3")
+                               .arg(marker->objectName(), QString::number(marker->Left()), QString::number(expected))));
         QVERIFY(qAbs(LeftOnScreen(evaluationFrm->LeftRight) - leftRightMarker) <= 7.5);
         QVERIFY(qAbs(LeftOnScreen(evaluationFrm->VisualAuditory) - visualAuditoryMarker) <= 7.5);
         // Each marker keeps to its own scale.
