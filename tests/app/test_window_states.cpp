@@ -102,8 +102,8 @@ private slots:
         QTest::newRow("full screen") << int(Qt::WindowFullScreen) << 2;
     }
 
-    // The screens keep their geometry while the window is in the state, through a hand-off, and the
-    // window comes back to it when it is restored.
+    // The screens keep their geometry while the window is in the state, through a hand-off too, and
+    // the window comes back to where it was when it is restored.
     void statesOfTheWindow()
     {
         QFETCH(int, state);
