@@ -9,6 +9,7 @@
 #include "screens/IntroductionFrm.h"
 #include "screens/QuestionFrm.h"
 #include "screens/WelcomeFrm.h"
+#include "tests/CodeTable.h"
 #include "tests/GuiDriver.h"
 
 #include <QAbstractButton>
@@ -59,14 +60,16 @@ class TestRandomUse : public QObject {
         if (Host()->Active() == questionFrm && (CurrentQuestion < 1 || CurrentQuestion > QuestionOrder[0]))
             return QStringLiteral("question position %1 outside 1..%2").arg(CurrentQuestion).arg(QuestionOrder[0]);
         if (ProgramMode == 2) {
-            int expected[5] = {0, 0, 0, 0, 0};
+            CodeTable::Tallies expected {0, 0, 0, 0};
             for (int q = 1; q <= 60; ++q)
                 if (YourAnswers[q] > 0)
-                    for (int k = 1; k <= 4; ++k)
-                        expected[k] += AnswerCodes[q][YourAnswers[q]].at(k - 1) == QLatin1Char('1');
+                    CodeTable::Add(expected, q, YourAnswers[q]);
             for (int k = 1; k <= 4; ++k)
-                if (expected[k] != YourScores[k])
-                    return QStringLiteral("tally %1 is %2, the answers add up to %3").arg(k).arg(YourScores[k]).arg(expected[k]);
+                if (expected[k - 1] != YourScores[k])
+                    return QStringLiteral("tally %1 is %2, the answers add up to %3")
+                        .arg(k)
+                        .arg(YourScores[k])
+                        .arg(expected[k - 1]);
         }
         return {};
     }

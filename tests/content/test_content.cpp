@@ -9,6 +9,7 @@
 #include "content/Positions.h"
 #include "content/SetText.h"
 #include "screens/QuestionFrm.h"
+#include "tests/CodeTable.h"
 #include "tools/PictureBook.h"
 
 #include <QApplication>
@@ -117,6 +118,15 @@ private slots:
                     QVERIFY2(!text->contains(QLatin1Char('\n')) && !text->contains(QLatin1Char('\r')), qPrintable(at));
             }
         }
+    }
+
+    // The program's codes are the ones written out by hand for the tests that work out tallies.
+    void codesAsWritten()
+    {
+        for (int q = 1; q <= 60; ++q)
+            for (int r = 1; r <= 3; ++r)
+                QVERIFY2(AnswerCodes[q][r] == QLatin1String(CodeTable::Codes[q][r - 1]),
+                    qPrintable(QStringLiteral("question %1, response %2: %3").arg(q).arg(r).arg(AnswerCodes[q][r])));
     }
 
     void codesByKind()

@@ -8,6 +8,7 @@
 #include "screens/IntroductionFrm.h"
 #include "screens/QuestionFrm.h"
 #include "screens/WelcomeFrm.h"
+#include "tests/CodeTable.h"
 #include "tests/GuiDriver.h"
 
 #include <QClipboard>
@@ -25,15 +26,14 @@ QSet<int> Drawn()
     return drawn;
 }
 
-// The tallies the recorded responses add up to.
+// The tallies the recorded responses add up to, by the codes as written out by hand.
 QList<int> ExpectedScores()
 {
-    QList<int> scores(5, 0);
+    CodeTable::Tallies tallies {0, 0, 0, 0};
     for (int q = 1; q <= 60; ++q)
         if (YourAnswers[q] > 0)
-            for (int k = 1; k <= 4; ++k)
-                scores[k] += AnswerCodes[q][YourAnswers[q]].at(k - 1) == QLatin1Char('1');
-    return scores;
+            CodeTable::Add(tallies, q, YourAnswers[q]);
+    return QList<int> {0} + tallies;
 }
 
 QList<int> Scores()
@@ -204,6 +204,8 @@ private slots:
         for (int q = 1; q <= 60; ++q)
             answered += YourAnswers[q] != 0;
         QCOMPARE(answered, 5);
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(YourAnswers[QuestionOrder[i]], Integer(2));
         QCOMPARE(Scores(), ExpectedScores());
     }
 

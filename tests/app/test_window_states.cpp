@@ -1,0 +1,166 @@
+// The window minimised, maximised and full screen, put there through the platform: the screens
+// keep their own position and size whatever the window does in those states, a hand-off in them
+// goes on as usual, and back in the normal state the window stands where the person had it.
+
+#include "app/State.h"
+#include "results/EvaluationFrm.h"
+#include "results/YourBrainFrm.h"
+#include "screens/IntroductionFrm.h"
+#include "screens/QuestionFrm.h"
+#include "screens/WelcomeFrm.h"
+#include "tests/GuiDriver.h"
+
+#include <QWindow>
+
+using namespace GuiDriver;
+
+namespace {
+
+const QList<Forms::Screen *> &Screens()
+{
+    static const QList<Forms::Screen *> screens {welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm};
+    return screens;
+}
+
+// Left, Top, Width, Height of every screen, in twips.
+QList<double> Geometries()
+{
+    QList<double> all;
+    for (Forms::Screen *s : Screens())
+        all << s->Left() << s->Top() << s->Width() << s->Height();
+    return all;
+}
+
+// The window put into a state through the platform, as the desktop puts it there; true once the
+// window and the platform agree on it and the platform's events about it have all arrived.
+bool Reach(Qt::WindowState state)
+{
+    Host()->setWindowState(state);
+    const bool reached = QTest::qWaitFor(
+        [state] {
+            QCoreApplication::processEvents();
+            return Host()->windowState() == state && Host()->windowHandle()->windowState() == state;
+        },
+        2000);
+    QCoreApplication::processEvents();
+    return reached && Host()->windowState() == state;
+}
+
+} // namespace
+
+class TestWindowStates : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir top;
+    // Where the test leaves the window in the normal state: moved off the corner, so that a
+    // window state that passed for normal would carry its geometry to the screens.
+    const QPoint normalAt {30, 20};
+    const QSize normalSize {659, 506};
+    QList<double> normal;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(top.isValid());
+        Start(2, top);
+    }
+
+    // Each row starts on the Welcome screen, the window in the normal state and moved off the
+    // corner, so that a window state taken for the normal one would carry its geometry over.
+    void init()
+    {
+        if (Host()->windowState() != Qt::WindowNoState)
+            QVERIFY(Reach(Qt::WindowNoState));
+        if (Active() == introductionFrm)
+            Key(Qt::Key_Return);
+        if (Active() == questionFrm)
+            Click(questionFrm->GoToResults);
+        if (Active() == evaluationFrm)
+            Click(evaluationFrm->ReturnBut);
+        if (Active() == yourBrainFrm)
+            Click(yourBrainFrm->StartAgain);
+        QCOMPARE(Active(), welcomeFrm);
+        Host()->move(normalAt);
+        QTRY_COMPARE(welcomeFrm->Left(), normalAt.x() * 15.0);
+        QTRY_COMPARE(Host()->size(), normalSize);
+        normal = Geometries();
+        QCOMPARE(Active()->WindowState(), 0);
+    }
+
+    void cleanup()
+    {
+        if (Host()->windowState() != Qt::WindowNoState)
+            Reach(Qt::WindowNoState);
+    }
+
+    void statesOfTheWindow_data()
+    {
+        QTest::addColumn<int>("state");       // as the window gives it
+        QTest::addColumn<int>("screenState"); // as the screens read it: 1 minimised, 2 maximised
+        QTest::newRow("minimised") << int(Qt::WindowMinimized) << 1;
+        QTest::newRow("maximised") << int(Qt::WindowMaximized) << 2;
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen) << 2;
+    }
+
+    // The screens keep their geometry while the window is in the state, through a hand-off too, and
+    // the window comes back to where it was when it is restored.
+    void statesOfTheWindow()
+    {
+        QFETCH(int, state);
+        QFETCH(int, screenState);
+        const auto windowState = Qt::WindowState(state);
+        if (!Reach(windowState))
+            QSKIP("this platform does not put the window in this state");
+        QCOMPARE(Active()->WindowState(), screenState);
+
+        if (windowState == Qt::WindowMinimized) {
+            // Some desktops move or shrink a minimised window; the offscreen platform leaves it
+            // where it was and takes no new geometry for it until it is restored, so what the
+            // screens would do with such a move cannot be reached here.
+            QCOMPARE(Host()->pos(), normalAt);
+        } else {
+            // The window fills the platform's screen, and the page in it fills the window.
+            QTRY_VERIFY(Host()->width() > normalSize.width() && Host()->height() > normalSize.height());
+            QTRY_COMPARE(Active()->size(), Host()->size());
+        }
+        QCOMPARE(Geometries(), normal);
+
+        // A hand-off in this state: the next screen takes the window as it is, and nothing moves.
+        // A minimised window takes no keys or clicks, so there a person changes no screen.
+        if (windowState != Qt::WindowMinimized) {
+            welcomeFrm->UserName->setFocus();
+            Type(QStringLiteral("Ann"));
+            Key(Qt::Key_Return);
+            QCOMPARE(Active(), introductionFrm);
+            QCOMPARE(Active()->size(), Host()->size());
+            QCOMPARE(Active()->WindowState(), screenState);
+            QCOMPARE(Geometries(), normal);
+        }
+
+        // Restored: the window comes back where the person had it, and the screen on show
+        // holds that place and size; the next hand-off carries them to every screen.
+        QVERIFY(Reach(Qt::WindowNoState));
+        QCOMPARE(Active()->WindowState(), 0);
+        QTRY_COMPARE(Host()->size(), normalSize);
+        QTRY_COMPARE(Host()->pos(), normalAt);
+        QTRY_COMPARE(Active()->Left(), normalAt.x() * 15.0);
+        QCOMPARE(Active()->Top(), normalAt.y() * 15.0);
+        QCOMPARE(Active()->Width(), 10125.0);
+        QCOMPARE(Active()->Height(), 8175.0);
+        if (Active() == welcomeFrm) {
+            welcomeFrm->UserName->setFocus();
+            Type(QStringLiteral("Ann"));
+        }
+        Key(Qt::Key_Return);
+        QVERIFY(Active() != welcomeFrm);
+        for (Forms::Screen *s : Screens())
+            QCOMPARE((QList<double> {s->Left(), s->Top(), s->Width(), s->Height()}),
+                (QList<double> {normalAt.x() * 15.0, normalAt.y() * 15.0, 10125.0, 8175.0}));
+    }
+
+private:
+    static Forms::Screen *Active() { return Host()->Active(); }
+};
+
+QTEST_MAIN(TestWindowStates)
+#include "test_window_states.moc"
