@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QChar>
 #include <QString>
 
-// The folder the evaluation file is saved to, derived from the directory the program was started
-// in: that directory up to and including its third separator, then "Desktop" and a separator.
-// So /home/ann/projects gives /home/ann/Desktop/ and C:\Users\Ann\Documents gives
-// C:\Users\Ann\Desktop\. Fewer separators give the short forms described in DesktopPath.cpp;
-// start-up never fails on them.
-QString DesktopPathFor(const QString &startDir, QChar separator);
+// The user's own desktop folder, where the evaluation file goes, ending in a separator: the
+// platform's desktop location whatever folder the program was started from. On Linux that is the
+// folder XDG_DESKTOP_DIR names in the user's user-dirs.dirs (which may carry a translated name such
+// as ~/Schreibtisch), otherwise $HOME/Desktop; on Windows the Desktop known folder. The folder need
+// not exist: saving then says so.
+QString UserDesktopPath();

@@ -43,7 +43,7 @@ void Main(Integer programMode)
     PosWidth = 3;
     PosHeight = 4;
     StartDir = QDir::toNativeSeparators(QDir::currentPath());
-    DesktopPath = DesktopPathFor(StartDir, QDir::separator());
+    DesktopPath = UserDesktopPath();
 
     SetTexts();
     SetPositions1();

@@ -6,11 +6,19 @@
 class QWidget;
 
 // The one way the program tells the user about a failure. Tests set Intercept to take the message
-// instead of a modal box.
+// instead of a modal box; an intercepted offer is declined.
 namespace MessageBox {
 
 inline std::function<void(const QString &title, const QString &text)> Intercept;
 
 void Warning(QWidget *parent, const QString &title, const QString &text);
+
+// A warning with a button of its own besides OK; true when the user chose that button. Enter and
+// Escape choose OK.
+bool WarningWithOffer(QWidget *parent, const QString &title, const QString &text, const QString &offer);
+
+// A path or name short enough for a message box: a long one keeps its beginning and its end, with an
+// ellipsis between, so the box fits the screen whatever was typed or pasted.
+QString Shortened(const QString &text, qsizetype most = 160);
 
 } // namespace MessageBox

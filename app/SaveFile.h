@@ -2,8 +2,47 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
-// Writes a whole file or nothing: the bytes go to a temporary file beside the target, which replaces
-// the target only once everything is written. Returns "" on success, otherwise the reason, and the
-// target (and any earlier file of that name) is left as it was.
+// Writing a file whole or not at all. The bytes go to a temporary file with a short name in the
+// target's folder; every write is checked and the file is flushed to the disk, and only then does it
+// take the target's name. Any failure (full disk, quota, device error) removes the temporary file
+// and leaves an earlier file of that name byte for byte as it was. A name held by a symbolic link,
+// a folder or anything but a regular file is refused: nothing is ever written through a link, and
+// nothing is created or changed outside the target's folder.
+namespace SaveFile {
+
+enum class Failure { None, FolderMissing, NameTaken, Other };
+
+struct Outcome {
+    Failure failure = Failure::None;
+    QString reason; // in words a person understands; empty on success
+
+    bool Failed() const { return failure != Failure::None; }
+};
+
+// A file written and flushed under its temporary name, waiting to take its target's name.
+struct Prepared {
+    QString path;      // the target
+    QString temporary; // empty once it has been replaced or discarded
+    Outcome outcome;
+};
+
+Prepared Prepare(const QString &path, const QByteArray &bytes);
+// Gives a prepared file its target's name; on failure removes the temporary file.
+Outcome Replace(Prepared &prepared);
+// Removes a prepared file's temporary file, leaving the target as it was.
+void Discard(Prepared &prepared);
+
+// Prepare and Replace in one.
+Outcome Write(const QString &path, const QByteArray &bytes);
+
+// For tests: called before each write and before the flush; a nonzero error number makes that step
+// fail as it would on a full disk or a failing device.
+enum class Step { Write, Flush };
+inline std::function<int(const QString &path, Step step)> InjectFailure;
+
+} // namespace SaveFile
+
+// SaveFile::Write for callers that need only the reason: "" on success.
 QString WriteWholeFile(const QString &path, const QByteArray &bytes);

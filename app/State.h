@@ -36,6 +36,6 @@ extern Integer YourAnswers[61];    // response recorded per question: 0 none, 1.
 extern Integer YourScores[5];      // tallies: 1 Visual, 2 Auditory, 3 Left, 4 Right
 extern Integer AuditoryPercent, VisualPercent, LeftPercent, RightPercent;
 extern QString StartDir;     // the current directory at start
-extern QString DesktopPath;  // where the evaluation file goes, ending in a separator
+extern QString DesktopPath;  // the user's desktop folder, ending in a separator
 extern Integer EvalNumber;   // the evaluation on screen, 1..25
 extern QString QuestionMode; // "Asking" or "Reviewing"; only "Asking" is compared with

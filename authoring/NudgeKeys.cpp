@@ -56,14 +56,16 @@ int KeyCodeFor(int qtKey)
     }
 }
 
+bool ValueAllowed(Coordinate coordinate, double value)
+{
+    if (value < -32768 || value > 32767)
+        return false;
+    return (coordinate != PosWidth && coordinate != PosHeight) || value >= 1;
+}
+
 bool StepAllowed(Coordinate coordinate, double current, int delta)
 {
-    const double next = std::nearbyint(current + delta);
-    if (next < -32768 || next > 32767)
-        return false;
-    if ((coordinate == PosWidth || coordinate == PosHeight) && next < 0)
-        return false;
-    return true;
+    return ValueAllowed(coordinate, std::nearbyint(current + delta));
 }
 
 } // namespace NudgeKeys

@@ -26,8 +26,11 @@ std::optional<Nudge> NudgeFor(int keyCode);
 // comma 188, full stop 190, Page Up 33, Page Down 34; 0 for keys without one.
 int KeyCodeFor(int qtKey);
 
-// Whether a step may be taken: the result must stay within the 16-bit range, and a Width or Height
-// may not become negative.
+// Whether a coordinate may hold a value: within the 16-bit range, and a Width or Height of at least
+// 1 twip, since an item without width or height vanishes from the screen.
+bool ValueAllowed(Coordinate coordinate, double value);
+
+// Whether a step may be taken: its result must be a value allowed.
 bool StepAllowed(Coordinate coordinate, double current, int delta);
 
 } // namespace NudgeKeys

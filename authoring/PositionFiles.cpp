@@ -11,21 +11,51 @@
 
 namespace PositionFiles {
 
+namespace {
+
+void Report(const QString &name, const QString &reason, const QString &state)
+{
+    MessageBox::Warning(questionFrm, QStringLiteral("Save positions"),
+        QStringLiteral("The layout could not be saved as\n%1\n\n%2\n\n%3")
+            .arg(MessageBox::Shortened(QDir::toNativeSeparators(QDir::current().absoluteFilePath(name))), reason,
+                state));
+}
+
+} // namespace
+
 void SavePositions()
 {
-    const struct {
-        QString name;
-        QByteArray text;
-    } files[] = {
-        {QStringLiteral("Positions1.bas"), PositionModule::WritePositions1(ImagePositions)},
-        {QStringLiteral("Positions2.bas"), PositionModule::WritePositions2(AnswerPositions, ExplainPositions)},
-    };
-    for (const auto &file : files) {
-        const QString error = WriteWholeFile(file.name, file.text);
-        if (!error.isEmpty())
-            MessageBox::Warning(questionFrm, QStringLiteral("Save positions"),
-                QStringLiteral("The layout could not be saved as\n%1\n\n%2")
-                    .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(file.name)), error));
+    const QString names[2] = {QStringLiteral("Positions1.bas"), QStringLiteral("Positions2.bas")};
+    const QByteArray texts[2] = {PositionModule::WritePositions1(ImagePositions),
+        PositionModule::WritePositions2(AnswerPositions, ExplainPositions)};
+    const QString kept = QStringLiteral("Positions1.bas and Positions2.bas were left as they were.");
+
+    // Both files are written and flushed in full before either takes its name, so a full disk or a
+    // refused name leaves the earlier pair as it was.
+    SaveFile::Prepared prepared[2];
+    for (int i = 0; i < 2; ++i) {
+        prepared[i] = SaveFile::Prepare(names[i], texts[i]);
+        if (prepared[i].outcome.Failed()) {
+            if (i == 1)
+                SaveFile::Discard(prepared[0]);
+            Report(names[i], prepared[i].outcome.reason, kept);
+            return;
+        }
+    }
+    // Two renames are not one: should the second fail after the first has been made (the folder made
+    // read-only, or a link put at the name, in between), Positions1.bas is new and Positions2.bas old,
+    // and the message says so.
+    for (int i = 0; i < 2; ++i) {
+        const SaveFile::Outcome outcome = SaveFile::Replace(prepared[i]);
+        if (outcome.Failed()) {
+            if (i == 0)
+                SaveFile::Discard(prepared[1]);
+            Report(names[i], outcome.reason,
+                i == 0 ? kept
+                       : QStringLiteral("Positions1.bas was saved; Positions2.bas was left as it was, so the two "
+                                        "files no longer belong together."));
+            return;
+        }
     }
 }
 

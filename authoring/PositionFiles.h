@@ -1,8 +1,8 @@
 #pragma once
 
 // "Save positions": writes the layout tables as Positions1.bas and Positions2.bas in the current
-// directory, each replaced whole or not at all. A failure is reported in a message box naming the
-// file and the reason.
+// directory, as a pair: both are written in full before either replaces its earlier file. A failure
+// is reported in a message box naming the file and the reason, and leaves the earlier pair.
 namespace PositionFiles {
 
 void SavePositions();

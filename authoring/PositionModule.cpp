@@ -1,5 +1,7 @@
 #include "authoring/PositionModule.h"
 
+#include "authoring/NudgeKeys.h"
+
 #include <QList>
 #include <cstdio>
 #include <cstring>
@@ -117,7 +119,7 @@ struct Reader {
         return true;
     }
 
-    bool Assignment(const Prefix &prefix, Integer &out)
+    bool Assignment(const Prefix &prefix, int coordinate, Integer &out)
     {
         const QByteArrayView wanted(prefix.text, prefix.size);
         if (next >= lines.size())
@@ -128,6 +130,10 @@ struct Reader {
         if (!line.startsWith(wanted) || !SignedValue(line.sliced(wanted.size()), value))
             return Fail(
                 QStringLiteral("\"%1<number>\" expected, found \"%2\"").arg(QString::fromLatin1(wanted), Found()));
+        if (!NudgeKeys::ValueAllowed(static_cast<NudgeKeys::Coordinate>(coordinate), value))
+            return Fail(QStringLiteral("a %1 of %2 twips; a width or height must be at least 1")
+                            .arg(coordinate == NudgeKeys::PosWidth ? QStringLiteral("width") : QStringLiteral("height"))
+                            .arg(value));
         out = static_cast<Integer>(value);
         ++next;
         return true;
@@ -189,7 +195,7 @@ QString ReadPositions1(const QByteArray &text, ImageTable &images)
     for (int q = 1; q <= 60; ++q) {
         for (int p = 1; p <= 8; ++p)
             for (int c = 1; c <= 4; ++c)
-                if (!reader.Assignment(ImagePrefix(q, p, c), read[q][p][c]))
+                if (!reader.Assignment(ImagePrefix(q, p, c), c, read[q][p][c]))
                     return reader.error;
         if (!reader.Expect(""))
             return reader.error;
@@ -210,12 +216,12 @@ QString ReadPositions2(const QByteArray &text, AnswerTable &answers, ExplainTabl
     for (int q = 1; q <= 60; ++q) {
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 4; ++c)
-                if (!reader.Assignment(AnswerPrefix(q, r, c), readAnswers[q][r][c]))
+                if (!reader.Assignment(AnswerPrefix(q, r, c), c, readAnswers[q][r][c]))
                     return reader.error;
         if (!reader.Expect(""))
             return reader.error;
         for (int c = 1; c <= 4; ++c)
-            if (!reader.Assignment(ExplainPrefix(q, c), readExplains[q][c]))
+            if (!reader.Assignment(ExplainPrefix(q, c), c, readExplains[q][c]))
                 return reader.error;
         if (!reader.Expect(""))
             return reader.error;

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -10,6 +12,33 @@
 namespace TextTablesFile {
 
 namespace {
+
+// "" when text holds no control character (line breaks and tabs included: the screens lay out
+// their texts themselves), otherwise what is wrong.
+QString ControlCharacter(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral(": a control character (U+%1) in the text")
+                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    return {};
+}
+
+bool Text(const QJsonValue &value, const QString &where, QString &out, QString &error)
+{
+    if (!value.isString()) {
+        error = where + QStringLiteral(": a string expected");
+        return false;
+    }
+    const QString text = value.toString();
+    const QString fault = ControlCharacter(text);
+    if (!fault.isEmpty()) {
+        error = where + fault;
+        return false;
+    }
+    out = text;
+    return true;
+}
 
 // Reads one array of strings of a fixed length into out[0..count-1].
 bool Strings(const QJsonValue &value, int count, const QString &where, QString *out, QString &error)
@@ -19,15 +48,89 @@ bool Strings(const QJsonValue &value, int count, const QString &where, QString *
         error = QStringLiteral("%1: an array of %2 strings expected").arg(where).arg(count);
         return false;
     }
-    for (int i = 0; i < count; ++i) {
-        if (!array[i].isString()) {
-            error = QStringLiteral("%1[%2]: a string expected").arg(where).arg(i);
+    for (int i = 0; i < count; ++i)
+        if (!Text(array[i], QStringLiteral("%1[%2]").arg(where).arg(i), out[i], error))
             return false;
-        }
-        out[i] = array[i].toString();
-    }
     return true;
 }
+
+// "" when object has no key but those known, otherwise the first unknown one.
+QString UnknownKey(const QJsonObject &object, std::initializer_list<QLatin1String> known)
+{
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (std::find(known.begin(), known.end(), it.key()) == known.end())
+            return it.key();
+    return {};
+}
+
+// The JSON reader keeps one of two values given for the same key without a word; this walk over the
+// (already valid) JSON text finds such a key, naming where it stands.
+struct DuplicateKeys {
+    const QByteArray &json;
+    qsizetype at = 0;
+    QString error;
+
+    void Space()
+    {
+        while (at < json.size() && (json[at] == ' ' || json[at] == '\t' || json[at] == '\n' || json[at] == '\r'))
+            ++at;
+    }
+
+    // A string at `at`, decoded, so that keys spelt with escapes compare as what they say.
+    QString String()
+    {
+        const qsizetype start = ++at;
+        while (at < json.size() && json[at] != '"')
+            at += json[at] == '\\' ? 2 : 1;
+        const QByteArray quoted = '"' + json.mid(start, at - start) + '"';
+        ++at;
+        return QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString();
+    }
+
+    bool Value(const QString &where)
+    {
+        Space();
+        if (at >= json.size())
+            return true;
+        const char c = json[at];
+        if (c == '"') {
+            String();
+            return true;
+        }
+        if (c == '{' || c == '[') {
+            ++at;
+            QStringList keys;
+            for (int index = 0;; ++index) {
+                Space();
+                if (json[at] == '}' || json[at] == ']') {
+                    ++at;
+                    return true;
+                }
+                QString inner = QStringLiteral("%1[%2]").arg(where).arg(index);
+                if (c == '{') {
+                    const QString key = String();
+                    if (keys.contains(key)) {
+                        error = QStringLiteral("%1: the key \"%2\" is given twice")
+                                    .arg(where.isEmpty() ? QStringLiteral("the top level") : where, key);
+                        return false;
+                    }
+                    keys << key;
+                    inner = where.isEmpty() ? key : where + QLatin1Char('.') + key;
+                    Space();
+                    ++at; // the colon
+                }
+                if (!Value(inner))
+                    return false;
+                Space();
+                if (json[at] == ',')
+                    ++at;
+            }
+        }
+        while (at < json.size() && !QByteArrayView(",}] \t\r\n").contains(json[at]))
+            ++at;
+        return true;
+    }
+};
 
 constexpr quint32 TextCount = sizeof(TextTables) / sizeof(QString);
 static_assert(TextCount == 1715);
@@ -56,7 +159,15 @@ QString ReadJson(const QByteArray &json, TextTables &tables)
         return QStringLiteral("at offset %1: %2").arg(parseError.offset).arg(parseError.errorString());
     if (!document.isObject())
         return QStringLiteral("the top level must be an object");
+    DuplicateKeys duplicates {json, 0, {}};
+    if (!duplicates.Value(QString()))
+        return duplicates.error;
     const QJsonObject root = document.object();
+    const QString unknown = UnknownKey(root,
+        {QLatin1String("formCaptions"), QLatin1String("buttonCaptions"), QLatin1String("labelTexts"),
+            QLatin1String("questions"), QLatin1String("evaluations")});
+    if (!unknown.isEmpty())
+        return QStringLiteral("the top level: unknown key \"%1\"").arg(unknown);
 
     TextTables read;
     QString error;
@@ -74,6 +185,11 @@ QString ReadJson(const QByteArray &json, TextTables &tables)
         if (!questions[q - 1].isObject())
             return where + QStringLiteral(": an object expected");
         const QJsonObject question = questions[q - 1].toObject();
+        const QString unknownKey = UnknownKey(question,
+            {QLatin1String("stem"), QLatin1String("responses"), QLatin1String("explanations"),
+                QLatin1String("summaries"), QLatin1String("pictures")});
+        if (!unknownKey.isEmpty())
+            return where + QStringLiteral(": unknown key \"%1\"").arg(unknownKey);
         if (!Strings(
                 question[QLatin1String("stem")], 2, where + QStringLiteral(".stem"), read.questionTexts[q] + 1, error)
             || !Strings(question[QLatin1String("responses")], 3, where + QStringLiteral(".responses"),
@@ -83,15 +199,16 @@ QString ReadJson(const QByteArray &json, TextTables &tables)
             || !Strings(question[QLatin1String("summaries")], 3, where + QStringLiteral(".summaries"),
                 read.summaryTexts[q] + 1, error))
             return error;
+        if (!question[QLatin1String("pictures")].isObject())
+            return where + QStringLiteral(".pictures: an object expected");
         const QJsonObject described = question[QLatin1String("pictures")].toObject();
         for (auto it = described.begin(); it != described.end(); ++it) {
-            bool ok = false;
-            const int p = it.key().toInt(&ok);
-            if (!ok || p < 1 || p > 8 || !it.value().isString())
-                return where
-                    + QStringLiteral(".pictures: \"%1\" must be a picture number 1..8 with a description")
-                          .arg(it.key());
-            read.pictureDescriptions[q][p] = it.value().toString();
+            const QString key = it.key();
+            if (key.size() != 1 || key[0] < QLatin1Char('1') || key[0] > QLatin1Char('8'))
+                return where + QStringLiteral(".pictures: \"%1\" is not a picture number 1..8").arg(key);
+            if (!Text(it.value(), where + QStringLiteral(".pictures.") + key,
+                    read.pictureDescriptions[q][key[0].unicode() - '0'], error))
+                return error;
         }
     }
 

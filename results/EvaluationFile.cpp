@@ -2,6 +2,7 @@
 
 #include "app/MainProgram.h"
 #include "app/MessageBox.h"
+#include "app/SaveDialog.h"
 #include "app/SaveFile.h"
 #include "app/State.h"
 #include "results/EvaluationFrm.h"
@@ -9,7 +10,19 @@
 #include "screens/WelcomeFrm.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringEncoder>
+
+namespace {
+
+void ReportFailure(const QString &path, const SaveFile::Outcome &outcome)
+{
+    MessageBox::Warning(evaluationFrm, FormCaptions[5],
+        QStringLiteral("The evaluation could not be saved as\n%1\n\n%2")
+            .arg(MessageBox::Shortened(QDir::toNativeSeparators(path)), outcome.reason));
+}
+
+} // namespace
 
 void SaveEvaluation()
 {
@@ -19,9 +32,25 @@ void SaveEvaluation()
     QStringEncoder encoder(QStringEncoder::System);
     const QByteArray bytes
         = encoder.encode(EvaluationText::Join(EvaluationText::Wrap(evaluationFrm->EvalText->Text())));
-    const QString error = WriteWholeFile(path, bytes);
-    if (!error.isEmpty())
-        MessageBox::Warning(evaluationFrm, FormCaptions[5],
-            QStringLiteral("The evaluation could not be saved as\n%1\n\n%2")
-                .arg(QDir::toNativeSeparators(QDir(StartDir).absoluteFilePath(path)), error));
+    const SaveFile::Outcome outcome = SaveFile::Write(path, bytes);
+    if (!outcome.Failed())
+        return;
+    if (outcome.failure != SaveFile::Failure::FolderMissing) {
+        ReportFailure(path, outcome);
+        return;
+    }
+    // Without a desktop folder the same file can still be kept, wherever the user chooses.
+    const QString fileName = QFileInfo(path).fileName();
+    const bool elsewhere = MessageBox::WarningWithOffer(evaluationFrm, FormCaptions[5],
+        QStringLiteral("The evaluation could not be saved as\n%1\n\nThe desktop folder\n%2\ndoes not exist.")
+            .arg(MessageBox::Shortened(fileName), MessageBox::Shortened(QDir::toNativeSeparators(DesktopPath))),
+        QStringLiteral("Save Elsewhere\u2026"));
+    if (!elsewhere)
+        return;
+    const QString chosen = SaveDialog::AskWhere(evaluationFrm, FormCaptions[5], fileName);
+    if (chosen.isEmpty())
+        return;
+    const SaveFile::Outcome again = SaveFile::Write(chosen, bytes);
+    if (again.Failed())
+        ReportFailure(chosen, again);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
-// Saves the evaluation on screen to a text file on the desktop, re-wrapped near eighty columns.
-// A failure is reported in a message box naming the file and the reason; nothing else changes.
+// Saves the evaluation on screen to a text file in the user's desktop folder, re-wrapped near eighty
+// columns. A failure is reported in a message box naming the file and the reason, and an earlier
+// file of that name is left as it was; where the desktop folder does not exist the message offers to
+// save the same file elsewhere.
 void SaveEvaluation();

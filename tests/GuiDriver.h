@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,20 +25,18 @@ inline QString DesktopFolder(QTemporaryDir &top)
     return top.filePath(QStringLiteral("Desktop"));
 }
 
-// Starts the program in a working folder two levels below a temporary folder. With the temporary
-// folder directly under /tmp the desktop folder the program derives is <temporary folder>/Desktop/;
-// elsewhere the test puts it there, so no test ever writes outside its temporary folder.
+// Starts the program in a working folder two levels below a temporary folder, which is also the
+// home folder: in test mode the desktop folder is then <temporary folder>/Desktop/, so no test ever
+// writes outside its temporary folder.
 inline void Start(Integer programMode, QTemporaryDir &top)
 {
     QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", QFile::encodeName(top.path()));
     QDir(top.path()).mkpath(QStringLiteral("work/here"));
     QDir::setCurrent(top.filePath(QStringLiteral("work/here")));
     Forms::EndProgram = [] { ++endCalls; };
     MessageBox::Intercept = [](const QString &, const QString &text) { messages << text; };
     Main(programMode);
-    const QString desktop = QDir::toNativeSeparators(DesktopFolder(top)) + QDir::separator();
-    if (DesktopPath != desktop)
-        DesktopPath = desktop;
     QVERIFY(QTest::qWaitForWindowExposed(Host()));
     Host()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Host()));

@@ -7,11 +7,11 @@
 //
 // A fault in the file stops the build, naming the entry or line and what is wrong.
 
+#include "app/SaveFile.h"
 #include "content/PackedPositions.h"
 #include "content/TextTables.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -68,9 +68,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(packed.error));
         return 1;
     }
-    QSaveFile out(QFile::decodeName(argv[3]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(packed.bytes) < 0 || !out.commit()) {
-        std::fprintf(stderr, "%s: %s\n", argv[3], qPrintable(out.errorString()));
+    const QString error = WriteWholeFile(QFile::decodeName(argv[3]), packed.bytes);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", argv[3], qPrintable(error));
         return 1;
     }
     return 0;

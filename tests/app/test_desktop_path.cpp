@@ -1,71 +1,84 @@
+// The desktop folder is the user's own, as the platform names it, whatever folder the program is
+// started from.
+
 #include "app/DesktopPath.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestDesktopPath : public QObject {
     Q_OBJECT
 
+    QTemporaryDir top;
+
 private slots:
-    void desktopPath_data();
-    void desktopPath();
-};
-
-void TestDesktopPath::desktopPath_data()
-{
-    QTest::addColumn<QString>("startDir");
-    QTest::addColumn<QChar>("separator");
-    QTest::addColumn<QString>("expected");
-
-    // Every case is written with backslashes and run once with each separator: the rule counts
-    // separators, so the same text with "/" must give the same result with "/".
-    struct Case {
-        const char *name;
-        const char *startDir;
-        const char *expected;
-    };
-    const Case cases[] = {
-        {"three levels", R"(D:\One\Two\Three)", R"(D:\One\Two\Desktop\)"},
-        {"four levels", R"(D:\One\Two\Three\Four)", R"(D:\One\Two\Desktop\)"},
-        {"third separator is the last character", R"(D:\One\Two\)", R"(D:\One\Two\Desktop\)"},
-        {"exactly two separators", R"(D:\One\Two)", R"(Desktop\)"},
-        {"second separator is the last character", R"(D:\One\)", R"(Desktop\)"},
-        {"exactly one separator", R"(D:\One)", R"(D:\Desktop\)"},
-        {"drive root", R"(D:\)", R"(D:\Desktop\)"},
-        {"separator alone", R"(\)", R"(\Desktop\)"},
-        {"no separator", R"(D:)", R"(Desktop\)"},
-        {"empty", "", R"(Desktop\)"},
-        {"network share", R"(\\Host\Share\Dir)", R"(\\Host\Desktop\)"},
-        {"network share root", R"(\\Host\Share)", R"(\\Host\Desktop\)"},
-        {"home folder", R"(\home\ann\x)", R"(\home\ann\Desktop\)"},
-        {"deep home folder", R"(\home\ann\projects\cortexia\build)", R"(\home\ann\Desktop\)"},
-        {"home itself", R"(\home\ann)", R"(Desktop\)"},
-        {"one level", R"(\home)", R"(\Desktop\)"},
-        {"blanks and dots are kept", R"(C:\Users\Ann Lee.PC\My Documents)", R"(C:\Users\Ann Lee.PC\Desktop\)"},
-    };
-
-    for (const QChar separator : {QLatin1Char('\\'), QLatin1Char('/')}) {
-        for (const Case &c : cases) {
-            QString startDir = QString::fromUtf8(c.startDir);
-            QString expected = QString::fromUtf8(c.expected);
-            startDir.replace(QLatin1Char('\\'), separator);
-            expected.replace(QLatin1Char('\\'), separator);
-            QTest::addRow("%s [%c]", c.name, separator.toLatin1()) << startDir << separator << expected;
-        }
+    void initTestCase()
+    {
+        QVERIFY(top.isValid());
+        // The folder is read from the environment each time it is asked for; test mode would ignore
+        // user-dirs.dirs, so it stays off here and every path lies in the temporary folder.
+        QStandardPaths::setTestModeEnabled(false);
+        QVERIFY(QDir::setCurrent(QStringLiteral("/")));
     }
 
-    // Only the separator asked for counts.
-    QTest::newRow("backslashes under /") << R"(D:\One\Two\Three)" << QChar(u'/') << "Desktop/";
-    QTest::newRow("slashes under \\") << "/home/ann/x" << QChar(u'\\') << R"(Desktop\)";
-    QTest::newRow("mixed, three slashes") << R"(/home\ann/x/y)" << QChar(u'/') << R"(/home\ann/x/Desktop/)";
-}
+    void desktopFolder_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("userDirs"); // the XDG_DESKTOP_DIR line, "" for no user-dirs.dirs
+        QTest::addColumn<QString>("desktop");  // the folder expected, under the temporary folder
+        QTest::addColumn<bool>("exists");
 
-void TestDesktopPath::desktopPath()
-{
-    QFETCH(QString, startDir);
-    QFETCH(QChar, separator);
-    QFETCH(QString, expected);
-    QCOMPARE(DesktopPathFor(startDir, separator), expected);
-}
+        QTest::newRow("no user-dirs.dirs") << "home/ann"
+                                           << ""
+                                           << "home/ann/Desktop" << true;
+        QTest::newRow("translated name") << "home/ann"
+                                         << R"(XDG_DESKTOP_DIR="$HOME/Schreibtisch")"
+                                         << "home/ann/Schreibtisch" << true;
+        QTest::newRow("translated name, folder missing") << "home/ann"
+                                                         << R"(XDG_DESKTOP_DIR="$HOME/Bureau")"
+                                                         << "home/ann/Bureau" << false;
+        QTest::newRow("home three levels down") << "var/home/staff/ann"
+                                                << R"(XDG_DESKTOP_DIR="$HOME/Desktop")"
+                                                << "var/home/staff/ann/Desktop" << true;
+        QTest::newRow("home one level down") << "ann"
+                                             << ""
+                                             << "ann/Desktop" << true;
+        QTest::newRow("home with blanks and accents") << "Ann Marie/Zoë"
+                                                      << R"(XDG_DESKTOP_DIR="$HOME/Escritorio")"
+                                                      << "Ann Marie/Zoë/Escritorio" << true;
+        QTest::newRow("desktop outside home") << "home/ann"
+                                              << R"(XDG_DESKTOP_DIR="@/shared/Desk")"
+                                              << "shared/Desk" << true;
+    }
+
+    void desktopFolder()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, userDirs);
+        QFETCH(QString, desktop);
+        QFETCH(bool, exists);
+        const QString config = top.filePath(QStringLiteral("config-") + QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(config));
+        if (!userDirs.isEmpty()) {
+            QFile file(config + QStringLiteral("/user-dirs.dirs"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("# written by the test\n");
+            file.write(userDirs.replace(QLatin1Char('@'), top.path()).toUtf8() + '\n');
+        }
+        QVERIFY(QDir().mkpath(top.filePath(home)));
+        if (exists)
+            QVERIFY(QDir().mkpath(top.filePath(desktop)));
+        qputenv("HOME", QFile::encodeName(top.filePath(home)));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+
+        QCOMPARE(UserDesktopPath(), QDir::toNativeSeparators(top.filePath(desktop)) + QDir::separator());
+        QVERIFY(QDir::setCurrent(top.path()));
+        QCOMPARE(UserDesktopPath(), QDir::toNativeSeparators(top.filePath(desktop)) + QDir::separator());
+        QVERIFY(QDir::setCurrent(QStringLiteral("/")));
+    }
+};
 
 QTEST_GUILESS_MAIN(TestDesktopPath)
 #include "test_desktop_path.moc"

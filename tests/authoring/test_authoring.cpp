@@ -1,6 +1,7 @@
 // Layout authoring mode as an author uses it: all sixty questions in order, the nudge keys on a
 // selected item, and "Save positions" writing the two position modules.
 
+#include "app/SaveFile.h"
 #include "app/State.h"
 #include "authoring/PositionModule.h"
 #include "results/EvaluationFrm.h"
@@ -224,14 +225,62 @@ private slots:
         QCOMPARE(Read(QStringLiteral("Positions2.bas")), Read(QStringLiteral(CORTEXIA_CONTENT_DIR "/Positions2.bas")));
     }
 
-    void failedSaveIsReported()
+    // Each of the two position module files failing in turn, Positions1.bas and then Positions2.bas:
+    // the message names the file and the reason, and the earlier pair stays byte for byte, with no
+    // temporary file left beside it.
+    void eachPositionFileFailingLeavesTheEarlierPair_data()
     {
-        QVERIFY(QFile::remove(QStringLiteral("Positions1.bas")));
-        QVERIFY(QDir().mkdir(QStringLiteral("Positions1.bas")));
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        for (const char *file : {"Positions1.bas", "Positions2.bas"}) {
+            QTest::addRow("%s: full disk while writing", file) << file << "write"
+                                                               << "There is no space left on the disk.";
+            QTest::addRow("%s: device error at the flush", file)
+                << file << "flush"
+                << "The disk reported an error while the file was written.";
+            QTest::addRow("%s: a folder at its name", file) << file << "folder"
+                                                            << "The name is taken by a folder.";
+        }
+    }
+
+    void eachPositionFileFailingLeavesTheEarlierPair()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        const QString names[2] = {QStringLiteral("Positions1.bas"), QStringLiteral("Positions2.bas")};
+        for (const QString &name : names) {
+            QFile::remove(name);
+            if (name == failing && how == QLatin1String("folder")) {
+                QVERIFY(QDir().mkdir(name));
+                continue;
+            }
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the earlier " + name.toLatin1() + "\r\n");
+        }
+        const QStringList before = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        SaveFile::InjectFailure = [&](const QString &path, SaveFile::Step step) {
+            if (!path.endsWith(failing))
+                return 0;
+            if (how == QLatin1String("write") && step == SaveFile::Step::Write)
+                return ENOSPC;
+            return how == QLatin1String("flush") && step == SaveFile::Step::Flush ? EIO : 0;
+        };
         Click(questionFrm->SavePositions);
-        QVERIFY(QDir().rmdir(QStringLiteral("Positions1.bas")));
+        SaveFile::InjectFailure = nullptr;
+
         QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains(QStringLiteral("Positions1.bas")));
+        QVERIFY2(messages[0].contains(QDir::current().absoluteFilePath(failing)), qPrintable(messages[0]));
+        QVERIFY(messages[0].contains(reason));
+        QVERIFY(messages[0].contains(QStringLiteral("Positions1.bas and Positions2.bas were left as they were.")));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        for (const QString &name : names)
+            if (!(name == failing && how == QLatin1String("folder")))
+                QCOMPARE(Read(name), "the earlier " + name.toLatin1() + "\r\n");
+        if (how == QLatin1String("folder"))
+            QVERIFY(QDir().rmdir(failing));
         QCOMPARE(Host()->Active(), questionFrm);
     }
 

@@ -99,9 +99,10 @@ void TestNudgeKeys::stepAllowed_data()
     const int left = NudgeKeys::PosLeft, top = NudgeKeys::PosTop;
     const int width = NudgeKeys::PosWidth, height = NudgeKeys::PosHeight;
 
-    QTest::newRow("Width down to 0") << width << 25.0 << -25 << true;
+    QTest::newRow("Width down to 1") << width << 26.0 << -25 << true;
+    QTest::newRow("Width down to 0") << width << 25.0 << -25 << false;
     QTest::newRow("Width below 0") << width << 24.0 << -25 << false;
-    QTest::newRow("Height down to 0") << height << 25.0 << -25 << true;
+    QTest::newRow("Height down to 0") << height << 25.0 << -25 << false;
     QTest::newRow("Height below 0") << height << 10.0 << -25 << false;
     QTest::newRow("Height from 0") << height << 0.0 << -25 << false;
     QTest::newRow("Width grows") << width << 4215.0 << 25 << true;
@@ -114,7 +115,8 @@ void TestNudgeKeys::stepAllowed_data()
     QTest::newRow("Left beyond -32768") << left << -32744.0 << -25 << false;
     QTest::newRow("Top up to 32767") << top << 32742.0 << 25 << true;
     QTest::newRow("Top beyond 32767") << top << 32743.0 << 25 << false;
-    QTest::newRow("fractional Width rounding to 0") << width << 25.4 << -25 << true;
+    QTest::newRow("fractional Width rounding to 1") << width << 25.6 << -25 << true;
+    QTest::newRow("fractional Width rounding to 0") << width << 25.4 << -25 << false;
     QTest::newRow("fractional Width rounding below 0") << width << 24.4 << -25 << false;
 }
 

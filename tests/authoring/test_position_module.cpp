@@ -33,10 +33,12 @@ std::unique_ptr<Tables> Labelled()
 std::unique_ptr<Tables> Random(unsigned seed)
 {
     std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> value(-32768, 32767);
+    // Any place, and any width and height an item can be given: at least 1 twip.
+    std::uniform_int_distribution<int> place(-32768, 32767), size(1, 32767);
     auto t = std::make_unique<Tables>();
     for (int q = 1; q <= 60; ++q)
         for (int c = 1; c <= 4; ++c) {
+            auto &value = c <= 2 ? place : size;
             for (int p = 1; p <= 8; ++p)
                 t->images[q][p][c] = static_cast<Integer>(value(generator));
             for (int r = 1; r <= 3; ++r)
@@ -382,6 +384,18 @@ void TestPositionModule::rejected_data()
     for (const auto &d : damaged)
         QTest::addRow("Positions1: %s", d.name) << 1 << replaced(one, 4, d.line) << 4;
 
+    // Widths and heights the nudge keys cannot make: an item without width or height vanishes.
+    QTest::newRow("Positions1: width 0") << 1 << replaced(one, ImageLine(3, 2, 3), "  ImagePositions(3,  2,  3) = 0")
+                                         << ImageLine(3, 2, 3);
+    QTest::newRow("Positions1: negative height")
+        << 1 << replaced(one, ImageLine(3, 2, 4), "  ImagePositions(3,  2,  4) =-25") << ImageLine(3, 2, 4);
+    QTest::newRow("Positions2: response of negative width")
+        << 2 << replaced(two, AnswerLine(7, 1, 3), "  AnswerPositions(7,  1, 3) =-455") << AnswerLine(7, 1, 3);
+    QTest::newRow("Positions2: response of height 0")
+        << 2 << replaced(two, AnswerLine(7, 3, 4), "  AnswerPositions(7,  3, 4) = 0") << AnswerLine(7, 3, 4);
+    QTest::newRow("Positions2: explanation of height 0")
+        << 2 << replaced(two, ExplainLine(60, 4), "  ExplainPositions(60, 4) = 0") << ExplainLine(60, 4);
+
     QTest::newRow("Positions1: question of the line before")
         << 1 << replaced(one, ImageLine(2, 1, 1), "  ImagePositions(1,  1,  1) = 111") << ImageLine(2, 1, 1);
     QList<QByteArray> swapped = one;
@@ -430,7 +444,6 @@ void TestPositionModule::rejected()
     QVERIFY2(message.contains(QRegularExpression(QStringLiteral("\\bline %1\\b").arg(line))), qPrintable(message));
     QVERIFY2(std::memcmp(t.get(), Filled().get(), sizeof(Tables)) == 0, "the tables changed");
 }
-
 
 void TestPositionModule::packedTables_data()
 {

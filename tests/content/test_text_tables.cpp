@@ -4,6 +4,7 @@
 #include "content/TextTables.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstring>
 
@@ -72,6 +73,68 @@ private slots:
         QCOMPARE(AllTexts(fromPacked), AllTexts(fromJson));
         QCOMPARE(fromPacked.formCaptions[1], QStringLiteral("Welcome"));
         QVERIFY(fromPacked.evaluationTexts[25][1].size() > 0);
+    }
+
+    // What the JSON reader itself lets through is refused too, naming the entry, and the tables stay
+    // as they were.
+    void faultyJsonIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = FileBytes(QStringLiteral(CORTEXIA_CONTENT_DIR "/texts.json"));
+        const auto changed = [&](const QByteArray &pattern, const QByteArray &replacement) {
+            const QString text = QString::fromUtf8(good);
+            const QRegularExpressionMatch match = QRegularExpression(QString::fromUtf8(pattern)).match(text);
+            if (!match.hasMatch())
+                qFatal("texts.json has nothing like %s", pattern.constData());
+            QString replaced = QString::fromUtf8(replacement);
+            for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+                replaced.replace(QStringLiteral("\\%1").arg(i), match.captured(i));
+            return (text.left(match.capturedStart()) + replaced + text.mid(match.capturedEnd())).toUtf8();
+        };
+        const char *firstPicture = "(\"pictures\": \\{\\s*)\"1\"";
+        const QString question1 = QStringLiteral("questions[0] (question 1)");
+
+        QTest::newRow("misspelt key") << changed("\"pictures\":", "\"picture\":")
+                                      << question1 + ": unknown key \"picture\"";
+        QTest::newRow("unknown key at the top")
+            << changed("^\\{", "{ \"notes\": [],") << "the top level: unknown key \"notes\"";
+        QTest::newRow("pictures of the wrong type") << changed("\"pictures\": \\{[^}]*\\}",
+            "\"pictures\": [\"a red word\"]") << question1 + ".pictures: an object expected";
+        QTest::newRow("duplicate key") << changed("\"stem\":", "\"stem\": [\"a\", \"b\"], \"stem\":")
+                                       << "questions[0]: the key \"stem\" is given twice";
+        QTest::newRow("duplicate key spelt with an escape")
+            << changed("\"stem\":", "\"st\\u0065m\": [\"a\", \"b\"], \"stem\":") << "the key \"stem\" is given twice";
+        QTest::newRow("duplicate key at the top")
+            << changed("^\\{", "{ \"evaluations\": [],") << "the top level: the key \"evaluations\" is given twice";
+        QTest::newRow("duplicate picture")
+            << changed(firstPicture, "\\1\"1\": \"a\", \"1\"") << "questions[0].pictures: the key \"1\" is given twice";
+        for (const char *key : {"01", "+1", " 1", "1 ", "0", "9", "1.0", "one", ""})
+            QTest::addRow("picture key \"%s\"", key)
+                << changed(firstPicture, QByteArray("\\1\"") + key + '"')
+                << question1 + ".pictures: \"" + key + "\" is not a picture number 1..8";
+        QTest::newRow("picture description not a string") << changed("(\"pictures\": \\{\\s*\"1\": )\"[^\"]*\"", "\\15")
+                                                          << question1 + ".pictures.1: a string expected";
+        QTest::newRow("raw tab in a text")
+            << changed("\"Welcome\"", "\"Wel\tcome\"") << "formCaptions[0]: a control character (U+0009) in the text";
+        QTest::newRow("escaped line break in a text")
+            << changed("\"Welcome\"", "\"Wel\\ncome\"") << "formCaptions[0]: a control character (U+000A) in the text";
+        QTest::newRow("escaped NUL in a picture description") << changed("(\"pictures\": \\{\\s*\"1\": \")[^\"]*\"",
+            "\\1a\\u0000b\"") << question1 + ".pictures.1: a control character (U+0000) in the text";
+        QTest::newRow("number for a text") << changed("\"Welcome\"", "42") << "formCaptions[0]: a string expected";
+        QTest::newRow("missing table") << changed("\"labelTexts\":", "\"labelText\":")
+                                       << "the top level: unknown key \"labelText\"";
+    }
+
+    void faultyJsonIsRefused()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, message);
+        TextTables read = Sample();
+        const QString error = ReadJson(json, read);
+        QVERIFY2(error.contains(message), qPrintable(error));
+        TextTables unchanged = Sample();
+        QCOMPARE(AllTexts(read), AllTexts(unchanged));
     }
 
     void damagedPackedTextsAreRefused_data()

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <algorithm>
 
 #include <cstddef>
 #include <cstdint>
@@ -117,13 +118,18 @@ void CheckRoundTrip(const std::uint8_t *data, std::size_t size)
         const std::size_t k = (2 * i++) % (size - 1);
         return static_cast<Integer>(static_cast<std::uint16_t>(data[k] | (data[k + 1] << 8)));
     };
+    // Widths and heights as the nudge keys can make them: at least 1 twip.
+    const auto nextFor = [&](int c) -> Integer {
+        const int value = next();
+        return static_cast<Integer>(c <= 2 ? value : std::clamp(value < 1 ? -value : value, 1, 32767));
+    };
     for (int q = 1; q <= 60; ++q)
         for (int c = 1; c <= 4; ++c) {
             for (int p = 1; p <= 8; ++p)
-                t->images[q][p][c] = next();
+                t->images[q][p][c] = nextFor(c);
             for (int r = 1; r <= 3; ++r)
-                t->answers[q][r][c] = next();
-            t->explains[q][c] = next();
+                t->answers[q][r][c] = nextFor(c);
+            t->explains[q][c] = nextFor(c);
         }
 
     // One module and one form of line ends per input: each read of a whole module is costly.

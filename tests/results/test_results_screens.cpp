@@ -10,7 +10,13 @@
 #include "screens/WelcomeFrm.h"
 #include "tests/GuiDriver.h"
 
+#include "app/SaveDialog.h"
+
+#include <QClipboard>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace GuiDriver;
 
@@ -37,6 +43,23 @@ class TestResultsScreens : public QObject {
         QCOMPARE(Host()->Active(), yourBrainFrm);
     }
 
+    // A new assessment under name, given typed or, when empty, pasted.
+    void ReachEvaluationAs(const QString &name)
+    {
+        if (Host()->Active() == evaluationFrm)
+            Click(evaluationFrm->ReturnBut);
+        Click(yourBrainFrm->StartAgain);
+        if (name.isEmpty())
+            Key(Qt::Key_V, Qt::ControlModifier);
+        else
+            Type(name);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+        Click(questionFrm->GoToResults);
+        Click(yourBrainFrm->Evaluation);
+        QCOMPARE(Host()->Active(), evaluationFrm);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -46,7 +69,13 @@ private slots:
         QVERIFY(QDir().mkpath(desktop));
     }
 
-    void init() { messages.clear(); }
+    void init()
+    {
+        messages.clear();
+        // A message box shown before took the activation with it.
+        Host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Host()));
+    }
 
     void profileShowsThePercentagesAndTheDot()
     {
@@ -147,21 +176,163 @@ private slots:
         QVERIFY(!QFile::exists(top.filePath(folder) + QStringLiteral("Cortexia for  Ann.TXT")));
     }
 
-    // A name too long for the file system is refused by the file system: the earlier file of the
-    // same assessment stays as it was, and no partial file is left.
-    void nameTooLongIsReportedAndLeavesNoFile()
+    // Without a desktop folder the message says so and offers a button of its own to save the same
+    // file elsewhere; Enter or Escape dismisses it, and so does Cancel in the save dialog, changing
+    // nothing. The real message box is driven here.
+    void missingDesktopOffersToSaveElsewhere_data()
     {
-        Click(evaluationFrm->ReturnBut);
-        Click(yourBrainFrm->StartAgain);
-        Type(QString(300, QLatin1Char('n')));
-        Key(Qt::Key_Return);
-        Key(Qt::Key_Return);
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->Evaluation);
-        const QStringList before = QDir(desktop).entryList(QDir::Files);
+        QTest::addColumn<QString>("answer"); // on the message box
+        QTest::addColumn<QString>("chosen"); // in the save dialog: "" for Cancel
+        QTest::newRow("Enter dismisses") << "Enter"
+                                         << "";
+        QTest::newRow("Escape dismisses") << "Escape"
+                                          << "";
+        QTest::newRow("Save Elsewhere, then Cancel") << "SaveElsewhere"
+                                                     << "";
+        QTest::newRow("Save Elsewhere, a folder chosen") << "SaveElsewhere"
+                                                         << "elsewhere/Kept.TXT";
+    }
+
+    void missingDesktopOffersToSaveElsewhere()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, chosen);
+        QVERIFY(QDir().mkpath(top.filePath(QStringLiteral("elsewhere"))));
+        const QString kept = DesktopPath;
+        DesktopPath = top.filePath(QStringLiteral("no desktop")) + QLatin1Char('/');
+        QString shown, suggested;
+        int dialogs = 0;
+        SaveDialog::Intercept = [&](const QString &name) {
+            ++dialogs;
+            suggested = name;
+            return chosen.isEmpty() ? QString() : top.filePath(chosen);
+        };
+        const auto intercept = MessageBox::Intercept;
+        MessageBox::Intercept = nullptr;
+        std::function<void()> answerBox = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(10, answerBox);
+                return;
+            }
+            shown = box->text();
+            if (answer == QLatin1String("Enter"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (answer == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(box->findChild<QPushButton *>(answer), Qt::LeftButton);
+        };
+        QTimer::singleShot(0, answerBox);
+        Click(evaluationFrm->Save);
+        MessageBox::Intercept = intercept;
+        SaveDialog::Intercept = nullptr;
+        DesktopPath = kept;
+
+        QVERIFY2(shown.contains(QStringLiteral("does not exist")), qPrintable(shown));
+        QVERIFY(shown.contains(top.filePath(QStringLiteral("no desktop"))));
+        QVERIFY(shown.contains(QStringLiteral("Cortexia for  Ann.TXT")));
+        QCOMPARE(dialogs, answer == QLatin1String("SaveElsewhere") ? 1 : 0);
+        if (dialogs)
+            QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Cortexia for  Ann.TXT"));
+        QVERIFY(!QFileInfo::exists(top.filePath(QStringLiteral("no desktop"))));
+        const QStringList elsewhere
+            = QDir(top.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files | QDir::Hidden);
+        if (chosen.isEmpty()) {
+            QCOMPARE(elsewhere, QStringList());
+        } else {
+            QCOMPARE(elsewhere, QStringList {QStringLiteral("Kept.TXT")});
+            QFile file(top.filePath(chosen));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(file.readAll()),
+                EvaluationText::Join(EvaluationText::Wrap(evaluationFrm->EvalText->Text())));
+            QVERIFY(file.remove());
+        }
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(Host()->Active(), evaluationFrm);
+    }
+
+    // A link planted at the file's name is left as it is, and so is the file it points to.
+    void linkAtTheNameIsLeftAlone()
+    {
+        const QString outside = top.filePath(QStringLiteral("profile"));
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("export PATH=/usr/bin\n");
+        file.close();
+        QVERIFY(QFile::remove(SavedFile()));
+        QVERIFY(QFile::link(outside, SavedFile()));
         Click(evaluationFrm->Save);
         QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("taken by a link")), qPrintable(messages[0]));
+        QVERIFY(messages[0].contains(QDir::toNativeSeparators(SavedFile())));
+        QCOMPARE(QFileInfo(SavedFile()).symLinkTarget(), outside);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("export PATH=/usr/bin\n"));
+        QVERIFY(QFile::remove(SavedFile()));
+    }
+
+    // A name as long as the file system allows still saves; one longer is refused by the file system
+    // with a reason, leaving the earlier files and no partial one.
+    void longNamesSaveOrAreRefusedWithAReason_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("file name of 255 bytes") << 237 << true;
+        QTest::newRow("file name of 256 bytes") << 238 << false;
+        QTest::newRow("300 letters") << 300 << false;
+    }
+
+    void longNamesSaveOrAreRefusedWithAReason()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, saves);
+        ReachEvaluationAs(QString(length, QLatin1Char('n')));
+        const QStringList before = QDir(desktop).entryList(QDir::Files | QDir::Hidden);
+        Click(evaluationFrm->Save);
+        const QString name
+            = QStringLiteral("Cortexia for  ") + QString(length, QLatin1Char('n')) + QStringLiteral(".TXT");
+        if (saves) {
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0)));
+            QCOMPARE(QDir(desktop).entryList(QDir::Files | QDir::Hidden), QStringList(before) << name);
+            QVERIFY(QFile::remove(desktop + QLatin1Char('/') + name));
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(
+            messages[0].contains(QStringLiteral("The name is too long for the file system.")), qPrintable(messages[0]));
         QCOMPARE(QDir(desktop).entryList(QDir::Files | QDir::Hidden), before);
+    }
+
+    // A pasted name of about 100 KB (the name box keeps 32,767 characters, here of three bytes each):
+    // the failure is shown in a box that fits the screen, its button on it.
+    void hugeNameGivesAMessageThatFits()
+    {
+        QGuiApplication::clipboard()->setText(QString(40000, QChar(0x7F8E)));
+        ReachEvaluationAs({});
+        QVERIFY(welcomeFrm->UserName->Text().toUtf8().size() > 98000);
+        const auto intercept = MessageBox::Intercept;
+        MessageBox::Intercept = nullptr;
+        QSize boxSize;
+        bool buttonShown = false;
+        std::function<void()> closeBox = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                QTimer::singleShot(10, closeBox);
+                return;
+            }
+            boxSize = box->frameGeometry().size();
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            buttonShown = ok && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        QTimer::singleShot(0, closeBox);
+        Click(evaluationFrm->Save);
+        MessageBox::Intercept = intercept;
+        const QSize screen = evaluationFrm->screen()->availableGeometry().size();
+        QVERIFY2(boxSize.isValid() && boxSize.width() <= screen.width() && boxSize.height() <= screen.height(),
+            qPrintable(QStringLiteral("%1 x %2").arg(boxSize.width()).arg(boxSize.height())));
+        QVERIFY(buttonShown);
     }
 
     void returnShowsTheSameProfile()

@@ -1,0 +1,16 @@
+#include "app/SaveDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace SaveDialog {
+
+QString AskWhere(QWidget *parent, const QString &title, const QString &fileName)
+{
+    const QString suggested = QDir::home().filePath(fileName);
+    if (Intercept)
+        return Intercept(suggested);
+    return QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("Text files (*.TXT *.txt)"));
+}
+
+} // namespace SaveDialog

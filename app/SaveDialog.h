@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The platform's dialog for saving a file somewhere the user chooses. Tests set Intercept to answer in
+// its place.
+namespace SaveDialog {
+
+// Given the name the dialog starts with; returns the chosen path, or "" for Cancel.
+inline std::function<QString(const QString &suggested)> Intercept;
+
+// The chosen path, or "" when the user cancelled. The dialog starts in the home folder with
+// fileName filled in, and asks itself before it lets an existing file be replaced.
+QString AskWhere(QWidget *parent, const QString &title, const QString &fileName);
+
+} // namespace SaveDialog
