@@ -13,7 +13,7 @@
 #include "app/State.h"
 #include "authoring/PositionModule.h"
 #include "screens/QuestionFrm.h"
-#include "tools/Drawing.h"
+#include "content/Drawing.h"
 #include "tools/PictureBook.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "tools/Drawing.h"
+#include "content/Drawing.h"
 
 #include "app/Fonts.h"
 
