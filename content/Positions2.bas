@@ -759,7 +759,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(43,  1, 1) = 930
   AnswerPositions(43,  1, 2) = 2640
-  AnswerPositions(43,  1, 3) = 2145
+  AnswerPositions(43,  1, 3) = 2565
   AnswerPositions(43,  1, 4) = 455
   AnswerPositions(43,  2, 1) = 930
   AnswerPositions(43,  2, 2) = 4170
@@ -857,7 +857,7 @@ Public Sub SetPositions2()
   AnswerPositions(48,  2, 4) = 455
   AnswerPositions(48,  3, 1) = 930
   AnswerPositions(48,  3, 2) = 4920
-  AnswerPositions(48,  3, 3) = 2145
+  AnswerPositions(48,  3, 3) = 2700
   AnswerPositions(48,  3, 4) = 455
 
   ExplainPositions(48, 1) = 5350
@@ -965,7 +965,7 @@ Public Sub SetPositions2()
   AnswerPositions(54,  2, 4) = 455
   AnswerPositions(54,  3, 1) = 7080
   AnswerPositions(54,  3, 2) = 2860
-  AnswerPositions(54,  3, 3) = 1790
+  AnswerPositions(54,  3, 3) = 2595
   AnswerPositions(54,  3, 4) = 455
 
   ExplainPositions(54, 1) = 525
@@ -993,7 +993,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(56,  1, 1) = 930
   AnswerPositions(56,  1, 2) = 2640
-  AnswerPositions(56,  1, 3) = 3425
+  AnswerPositions(56,  1, 3) = 3705
   AnswerPositions(56,  1, 4) = 455
   AnswerPositions(56,  2, 1) = 930
   AnswerPositions(56,  2, 2) = 3630
@@ -1011,7 +1011,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(57,  1, 1) = 930
   AnswerPositions(57,  1, 2) = 2640
-  AnswerPositions(57,  1, 3) = 3365
+  AnswerPositions(57,  1, 3) = 3405
   AnswerPositions(57,  1, 4) = 455
   AnswerPositions(57,  2, 1) = 930
   AnswerPositions(57,  2, 2) = 3660
@@ -1033,16 +1033,16 @@ Public Sub SetPositions2()
   AnswerPositions(58,  1, 4) = 455
   AnswerPositions(58,  2, 1) = 930
   AnswerPositions(58,  2, 2) = 3600
-  AnswerPositions(58,  2, 3) = 3575
+  AnswerPositions(58,  2, 3) = 4500
   AnswerPositions(58,  2, 4) = 455
   AnswerPositions(58,  3, 1) = 930
   AnswerPositions(58,  3, 2) = 4560
   AnswerPositions(58,  3, 3) = 2955
   AnswerPositions(58,  3, 4) = 455
 
-  ExplainPositions(58, 1) = 5350
+  ExplainPositions(58, 1) = 5400
   ExplainPositions(58, 2) = 2650
-  ExplainPositions(58, 3) = 3950
+  ExplainPositions(58, 3) = 3900
   ExplainPositions(58, 4) = 3150
 
   AnswerPositions(59,  1, 1) = 930
