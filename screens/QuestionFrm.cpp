@@ -181,7 +181,10 @@ void QuestionFrm::DisplayQuestion(Integer quest)
         Img[i]->SetPicture(Images::Picture(slot), [this, slot](qreal ratio) {
             const PictureEntry *entry = PictureSource::Of(slot);
             QString error;
-            return entry ? DrawQuestionPicture(*this, *entry, ratio, error) : QImage();
+            if (!entry)
+                return QImage();
+            const int label = LabelNumber(*entry);
+            return DrawQuestionPicture(label == 0 ? TheQuestion : Answer[label - 1], *entry, ratio, error);
         });
         Img[i]->setAccessibleName(PictureDescriptions[q][i + 1]);
         Img[i]->Place(ImagePositions[q][i + 1][PosLeft], ImagePositions[q][i + 1][PosTop],

@@ -1,18 +1,17 @@
 #include "screens/QuestionPicture.h"
 
+#include "app/Forms.h"
 #include "app/State.h"
-#include "screens/QuestionFrm.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
 
-Forms::Label *LabelOf(QuestionFrm &screen, const PictureEntry &entry)
+int LabelNumber(const PictureEntry &entry)
 {
     if (entry.label == QLatin1String("TheQuestion"))
-        return screen.TheQuestion;
-    const int index = entry.label.mid(7, 1).toInt();
-    return screen.Answer[std::clamp(index, 0, 2)];
+        return 0;
+    return 1 + std::clamp(entry.label.mid(7, 1).toInt(), 0, 2);
 }
 
 int DisplayOffset(const PictureEntry &entry)
@@ -42,9 +41,8 @@ Written WriteIn(Forms::Label *label, const PictureEntry &e)
 
 } // namespace
 
-QRectF WrittenTextRect(QuestionFrm &screen, const PictureEntry &e)
+QRectF WrittenTextRect(Forms::Label *label, const PictureEntry &e)
 {
-    Forms::Label *label = LabelOf(screen, e);
     const Written written = WriteIn(label, e);
     const QFontMetricsF metrics(written.font);
     const QRectF ink = metrics.tightBoundingRect(e.text);
@@ -53,7 +51,7 @@ QRectF WrittenTextRect(QuestionFrm &screen, const PictureEntry &e)
         .translated(written.baselineStart + label->geometry().topLeft());
 }
 
-QImage DrawQuestionPicture(QuestionFrm &screen, const PictureEntry &e, qreal ratio, QString &error)
+QImage DrawQuestionPicture(Forms::Label *label, const PictureEntry &e, qreal ratio, QString &error)
 {
     const Integer *box = ImagePositions[e.question][e.picture];
     // The box's pixels exactly as the picture box will take them.
@@ -68,7 +66,6 @@ QImage DrawQuestionPicture(QuestionFrm &screen, const PictureEntry &e, qreal rat
     QImage image(std::ceil(size.width() * ratio), std::ceil(size.height() * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(background);
-    Forms::Label *label = LabelOf(screen, e);
     QPainter painter(&image);
     painter.translate(label->geometry().topLeft() - QPoint(x, y));
     if (!e.text.isEmpty()) {

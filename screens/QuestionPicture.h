@@ -7,13 +7,12 @@
 
 #include <QImage>
 
-class QuestionFrm;
 namespace Forms {
 class Label;
 }
 
-// The label a picture stands on.
-Forms::Label *LabelOf(QuestionFrm &screen, const PictureEntry &entry);
+// The label a picture stands on: 0 the stem, 1 to 3 responses A to C.
+int LabelNumber(const PictureEntry &entry);
 
 // The display-text offset of the entry's characters in its label's caption.
 int DisplayOffset(const PictureEntry &entry);
@@ -22,11 +21,11 @@ int DisplayOffset(const PictureEntry &entry);
 // the left of its first letter to the right of its last, from the top of its capitals to the
 // bottom of its lowest letter. It stands on the response's own baseline, centred on the blanks
 // but never starting before them, so it reads on as the response's own text.
-QRectF WrittenTextRect(QuestionFrm &screen, const PictureEntry &entry);
+QRectF WrittenTextRect(Forms::Label *label, const PictureEntry &entry);
 
 // The picture as large as its box in ImagePositions, for a screen of the given pixel ratio. The
-// screen's labels must stand, with their captions, as they do for the entry's question: a word
+// label it stands on must stand, with its caption, as it does for the entry's question: a word
 // picture is the word in red, drawn exactly where the stem label draws that word, so it covers it;
 // a text picture is written in its response's own face, size and colour (WrittenTextRect).
 // Returns "" or what is wrong in error.
-QImage DrawQuestionPicture(QuestionFrm &screen, const PictureEntry &entry, qreal ratio, QString &error);
+QImage DrawQuestionPicture(Forms::Label *label, const PictureEntry &entry, qreal ratio, QString &error);

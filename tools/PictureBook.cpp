@@ -28,6 +28,12 @@ QMap<int, PictureEntry> ReadPictureBook(const QString &path)
     return book;
 }
 
+Forms::Label *LabelOf(QuestionFrm &screen, const PictureEntry &entry)
+{
+    const int label = LabelNumber(entry);
+    return label == 0 ? screen.TheQuestion : screen.Answer[label - 1];
+}
+
 void ReadTextTables(const QString &path)
 {
     QFile file(path);
@@ -133,7 +139,7 @@ QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &boo
                     break;
                 }
         }
-        if (!e.text.isEmpty() && !QRectF(box).contains(WrittenTextRect(screen, e)))
+        if (!e.text.isEmpty() && !QRectF(box).contains(WrittenTextRect(own, e)))
             faults << what + QStringLiteral(" does not hold its text %1").arg(e.text);
         if (!e.word.isEmpty()) {
             const QList<QRectF> all = Ink(own), others = Ink(own, from, from + e.length);

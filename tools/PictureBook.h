@@ -15,6 +15,9 @@ namespace Forms {
 class Label;
 }
 
+// The label a picture stands on.
+Forms::Label *LabelOf(QuestionFrm &screen, const PictureEntry &entry);
+
 // Reads content/pictures.json; stops with a message naming the entry on any fault.
 QMap<int, PictureEntry> ReadPictureBook(const QString &path);
 

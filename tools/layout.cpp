@@ -134,7 +134,7 @@ void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
         }
         if (!e.text.isEmpty()) {
             // Written in the blanks: the box just holds the letters.
-            const QRectF text = WrittenTextRect(screen, e);
+            const QRectF text = WrittenTextRect(LabelOf(screen, e), e);
             const int left = Down((text.left() - 3) * 15), right = Up((text.right() + 3) * 15);
             const int top = Down((text.top() - 3) * 15), bottom = Up((text.bottom() + 3) * 15);
             Set(ImagePositions[q][p], left, top, right - left, bottom - top);

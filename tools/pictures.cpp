@@ -46,7 +46,7 @@ QImage QuestionPicture(QuestionFrm &screen, const PictureEntry &e)
 {
     ShowQuestionLabels(screen, e.question);
     QString error;
-    QImage image = DrawQuestionPicture(screen, e, 1, error);
+    QImage image = DrawQuestionPicture(LabelOf(screen, e), e, 1, error);
     if (!error.isEmpty())
         ToolFail(QStringLiteral("pictures.json: picture \"%1\": %2").arg(e.slot, 3, 10, QLatin1Char('0')).arg(error));
     return image;
