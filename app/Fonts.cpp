@@ -13,7 +13,7 @@ namespace Fonts {
 
 namespace {
 
-// The program draws in bold serif and regular sans only.
+// The screens draw in bold serif and regular sans only; pictures also in bold sans.
 constexpr const char *BundledFiles[] = {"LiberationSerif-Bold", "LiberationSans-Regular"};
 
 int AddBundled(const char *file)
@@ -70,6 +70,12 @@ void AddSystemFonts()
     if (firstBundledId >= 0 && QFontDatabase::removeApplicationFont(firstBundledId))
         firstBundledId = AddBundled(BundledFiles[0]);
 #endif
+}
+
+void AddDrawingFaces()
+{
+    static const bool added = AddBundled("LiberationSans-Bold") >= 0;
+    Q_UNUSED(added)
 }
 
 QFont Design(Face face, double points, bool bold)

@@ -18,6 +18,9 @@ void Register();
 // is on view. Safe to call more than once.
 void AddSystemFonts();
 
+// Registers the faces only pictures draw with (bold sans), the first time a picture is drawn.
+void AddDrawingFaces();
+
 // A design font: sizes are points at 96 dpi, set as pixel sizes so the layout does not follow the
 // screen's dpi.
 QFont Design(Face face, double points, bool bold);

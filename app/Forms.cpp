@@ -186,6 +186,14 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
         emit Click();
 }
 
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    // Over the box's own frame, clear of the text.
+    if (hasFocus())
+        PaintFocusRing(*this, 0);
+}
+
 // TextArea
 
 TextArea::TextArea(QWidget *screen, const QString &name) : QTextEdit(screen), Placement(this)
@@ -308,6 +316,22 @@ void Button::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+void Button::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    // Inside the button's bevel, around its caption.
+    if (hasFocus())
+        PaintFocusRing(*this, 3);
+}
+
+void PaintFocusRing(QWidget &control, qreal inset)
+{
+    QPainter painter(&control);
+    painter.setPen(QPen(Navy, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(control.rect()).adjusted(inset + 1, inset + 1, -inset - 1, -inset - 1));
+}
+
 // PictureBox
 
 PictureBox::PictureBox(QWidget *screen, const QString &name) : QWidget(screen), Placement(this)
@@ -332,18 +356,22 @@ const QPixmap &PictureBox::Picture() const
     return picture_;
 }
 
-void PictureBox::SetPicture(const QPixmap &picture)
+void PictureBox::SetPicture(const QPixmap &picture, Drawer drawer)
 {
     picture_ = picture;
     file_.clear();
+    drawer_ = std::move(drawer);
+    drawn_ = QImage();
     update();
 }
 
-void PictureBox::SetPicture(const QString &file, const char *format)
+void PictureBox::SetPicture(const QString &file, const char *format, Drawer drawer)
 {
     picture_ = QPixmap();
     file_ = file;
     format_ = format;
+    drawer_ = std::move(drawer);
+    drawn_ = QImage();
     update();
 }
 
@@ -357,6 +385,15 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1 && drawer_) {
+        if (drawn_.devicePixelRatio() != ratio || drawn_.isNull())
+            drawn_ = drawer_(ratio);
+        if (!drawn_.isNull()) {
+            painter.drawImage(0, 0, drawn_);
+            return;
+        }
+    }
     if (!Picture().isNull())
         painter.drawPixmap(0, 0, Picture());
 }

@@ -132,6 +132,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A multi-line, read-only text box.
@@ -199,20 +200,31 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
+
+// The focus ring of buttons and text boxes: a 2-pixel navy outline, drawn this far inside the
+// control, that shows at a glance where the keyboard acts (the style's own is a faint dotted line).
+void PaintFocusRing(QWidget &control, qreal inset);
 
 // A picture file in the format named; a null pixmap when it cannot be read.
 QPixmap LoadPicture(const QString &file, const char *format);
 
-// Shows its picture at natural size from its top-left corner, never scaled.
+// Shows its picture at natural size from its top-left corner, never scaled. On a screen whose
+// pixels are denser than the picture's (a device pixel ratio other than 1), a scaled picture would
+// be blurred beside the text, so the box asks its drawer, when it has one, for the same picture
+// drawn afresh at the screen's ratio.
 class PictureBox : public QWidget, public Placement {
     Q_OBJECT
 public:
+    // Returns the picture drawn for a pixel ratio, as an image of that ratio, or a null image.
+    using Drawer = std::function<QImage(qreal ratio)>;
+
     PictureBox(QWidget *screen, const QString &name);
     const QPixmap &Picture() const;
-    void SetPicture(const QPixmap &picture);
+    void SetPicture(const QPixmap &picture, Drawer drawer = {});
     // A picture file, read the first time the box is drawn or its picture is asked for.
-    void SetPicture(const QString &file, const char *format);
+    void SetPicture(const QString &file, const char *format, Drawer drawer = {});
     // Non-zero when the box holds a picture.
     qint64 Handle() const { return Picture().isNull() ? 0 : Picture().cacheKey(); }
     void SetBackColor(const QColor &c);
@@ -228,6 +240,8 @@ private:
     mutable QPixmap picture_;
     mutable QString file_;
     const char *format_ = nullptr;
+    Drawer drawer_;
+    QImage drawn_; // the picture at the ratio it was last drawn for
     QColor back_ = Qt::white;
 };
 

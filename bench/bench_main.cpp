@@ -347,13 +347,15 @@ QProcessEnvironment ChildEnvironment()
     return env;
 }
 
-ChildRun Run(const QString &program, const QStringList &arguments, int timeoutMs)
+ChildRun Run(const QString &program, const QStringList &arguments, int timeoutMs, const QString &scaleFactor = {})
 {
     ChildRun run;
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     QProcessEnvironment env = ChildEnvironment();
+    if (!scaleFactor.isEmpty())
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
     env.insert(QStringLiteral("CORTEXIA_BENCH_SPAWN_NS"), QString::number(NowNs()));
     process.setProcessEnvironment(env);
     process.start();
@@ -450,6 +452,11 @@ int Drive(int argc, char *argv[])
     const ChildRun questions = Run(self, {QStringLiteral("--questions"), QString::number(rounds)}, 600000);
     if (!questions.ok)
         errors << questions.error;
+    // The same at scale 2, where every picture is drawn afresh from its description.
+    const ChildRun questions2
+        = Run(self, {QStringLiteral("--questions"), QString::number(rounds)}, 600000, QStringLiteral("2"));
+    if (!questions2.ok)
+        errors << questions2.error;
 
     // 3. Whole assessments: the first of each process apart (cold), the rest together (warm).
     std::vector<double> cold, warm;
@@ -502,6 +509,11 @@ int Drive(int argc, char *argv[])
     }
     std::printf("%-34s %9.3f ms (repaint after it %.3f ms)\n", "first call (loads picture store)",
         questions.Number(QStringLiteral("first_call_ms")), questions.Number(QStringLiteral("first_repaint_ms")));
+    std::printf("%-34s %9.3f ms (repaint after it %.3f ms)\n", "at scale 2: first call",
+        questions2.Number(QStringLiteral("first_call_ms")), questions2.Number(QStringLiteral("first_repaint_ms")));
+    std::printf("%-34s %9.4f ms (repaint after it %.4f ms)\n", "at scale 2: median per call, asking",
+        questions2.Number(QStringLiteral("asking_median_ms")),
+        questions2.Number(QStringLiteral("asking_repaint_median_ms")));
     std::printf("%-34s asking %s; reviewing %s\n", "slowest questions (median ms)",
         qPrintable(questions.Text(QStringLiteral("asking_slowest"))),
         qPrintable(questions.Text(QStringLiteral("review_slowest"))));

@@ -1387,7 +1387,7 @@ Public Sub SetPositions1()
   ImagePositions(42,  8,  3) = 975
   ImagePositions(42,  8,  4) = 1095
 
-  ImagePositions(43,  1,  1) = 6055
+  ImagePositions(43,  1,  1) = 6065
   ImagePositions(43,  1,  2) = 810
   ImagePositions(43,  1,  3) = 600
   ImagePositions(43,  1,  4) = 660
@@ -1395,10 +1395,10 @@ Public Sub SetPositions1()
   ImagePositions(43,  2,  2) = 5160
   ImagePositions(43,  2,  3) = 975
   ImagePositions(43,  2,  4) = 1095
-  ImagePositions(43,  3,  1) = 1525
-  ImagePositions(43,  3,  2) = 2525
-  ImagePositions(43,  3,  3) = 1080
-  ImagePositions(43,  3,  4) = 690
+  ImagePositions(43,  3,  1) = 1350
+  ImagePositions(43,  3,  2) = 2665
+  ImagePositions(43,  3,  3) = 1935
+  ImagePositions(43,  3,  4) = 320
   ImagePositions(43,  4,  1) = 3480
   ImagePositions(43,  4,  2) = 5160
   ImagePositions(43,  4,  3) = 975
@@ -1576,10 +1576,10 @@ Public Sub SetPositions1()
   ImagePositions(48,  6,  2) = 5160
   ImagePositions(48,  6,  3) = 975
   ImagePositions(48,  6,  4) = 1095
-  ImagePositions(48,  7,  1) = 1530
-  ImagePositions(48,  7,  2) = 4775
-  ImagePositions(48,  7,  3) = 1140
-  ImagePositions(48,  7,  4) = 750
+  ImagePositions(48,  7,  1) = 1350
+  ImagePositions(48,  7,  2) = 4945
+  ImagePositions(48,  7,  3) = 2070
+  ImagePositions(48,  7,  4) = 320
   ImagePositions(48,  8,  1) = 8280
   ImagePositions(48,  8,  2) = 5160
   ImagePositions(48,  8,  3) = 975

@@ -759,7 +759,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(43,  1, 1) = 930
   AnswerPositions(43,  1, 2) = 2640
-  AnswerPositions(43,  1, 3) = 2145
+  AnswerPositions(43,  1, 3) = 2565
   AnswerPositions(43,  1, 4) = 455
   AnswerPositions(43,  2, 1) = 930
   AnswerPositions(43,  2, 2) = 4170
@@ -857,7 +857,7 @@ Public Sub SetPositions2()
   AnswerPositions(48,  2, 4) = 455
   AnswerPositions(48,  3, 1) = 930
   AnswerPositions(48,  3, 2) = 4920
-  AnswerPositions(48,  3, 3) = 2145
+  AnswerPositions(48,  3, 3) = 2700
   AnswerPositions(48,  3, 4) = 455
 
   ExplainPositions(48, 1) = 5350
@@ -878,9 +878,9 @@ Public Sub SetPositions2()
   AnswerPositions(49,  3, 3) = 2145
   AnswerPositions(49,  3, 4) = 455
 
-  ExplainPositions(49, 1) = 5250
+  ExplainPositions(49, 1) = 5350
   ExplainPositions(49, 2) = 2650
-  ExplainPositions(49, 3) = 4050
+  ExplainPositions(49, 3) = 3950
   ExplainPositions(49, 4) = 3150
 
   AnswerPositions(50,  1, 1) = 930

@@ -1,6 +1,5 @@
-# The fonts the screens are designed in, taken from fonts-liberation2: the two faces the program
-# draws with are compiled into it, so every machine draws the same layout; the authoring tools also
-# read the bold sans face from the folder.
+# The fonts the screens are designed in, taken from fonts-liberation2: the faces the program draws
+# with are compiled into it, so every machine draws the same layout and the same pictures.
 set(CORTEXIA_FONT_DIR "/usr/share/fonts/truetype/liberation2" CACHE PATH "Folder with the Liberation 2 fonts")
 set(CORTEXIA_FONT_FILES)
 foreach(font LiberationSerif-Bold LiberationSans-Regular LiberationSans-Bold)
@@ -8,7 +7,7 @@ foreach(font LiberationSerif-Bold LiberationSans-Regular LiberationSans-Bold)
     message(FATAL_ERROR "${CORTEXIA_FONT_DIR}/${font}.ttf is missing: install fonts-liberation2")
   endif()
 endforeach()
-foreach(font LiberationSerif-Bold LiberationSans-Regular)
+foreach(font LiberationSerif-Bold LiberationSans-Regular LiberationSans-Bold)
   configure_file("${CORTEXIA_FONT_DIR}/${font}.ttf" "${CMAKE_BINARY_DIR}/fonts/${font}.ttf" COPYONLY)
   set(file "${CMAKE_BINARY_DIR}/fonts/${font}.ttf")
   set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "fonts/${font}.ttf")

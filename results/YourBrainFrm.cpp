@@ -3,6 +3,7 @@
 #include "app/Fonts.h"
 #include "app/MainProgram.h"
 #include "app/State.h"
+#include "content/PictureSource.h"
 #include "results/EvaluationFrm.h"
 #include "results/Profile.h"
 #include "screens/QuestionFrm.h"
@@ -42,14 +43,16 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Picture1->Place(4320, 1320, 3060, 3280);
     Picture1->SetBackColor(ScreenColor);
-    Picture1->SetPicture(QStringLiteral(":/content/brain.bmp"), "BMP");
+    Picture1->SetPicture(QStringLiteral(":/content/brain.bmp"), "BMP",
+        [](qreal ratio) { return PictureSource::DrawScreenPicture(QStringLiteral("brain"), ratio); });
     Picture1->setAccessibleName(QStringLiteral("A brain seen from above, marked with where your profile lies"));
     connect(Picture1, &PictureBox::Click, this, [this] { Evaluation->setFocus(Qt::MouseFocusReason); });
 
     RedDot = new PictureBox(this, QStringLiteral("RedDot"));
     RedDot->Place(6800, 4000, 172, 172);
     RedDot->SetBackColor(Qt::white);
-    RedDot->SetPicture(QStringLiteral(":/content/reddot.bmp"), "BMP");
+    RedDot->SetPicture(QStringLiteral(":/content/reddot.bmp"), "BMP",
+        [](qreal ratio) { return PictureSource::DrawScreenPicture(QStringLiteral("reddot"), ratio); });
     RedDot->raise();
 
     const QFont buttonFont = Fonts::Design(Face::Sans, 12, false);

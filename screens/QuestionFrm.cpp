@@ -10,6 +10,7 @@
 #include "content/Tally.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
+#include "screens/QuestionPicture.h"
 
 using namespace Forms;
 using Fonts::Face;
@@ -177,7 +178,14 @@ void QuestionFrm::DisplayQuestion(Integer quest)
             continue;
         }
         Img[i]->setVisible(true);
-        Img[i]->SetPicture(Images::Picture(slot));
+        Img[i]->SetPicture(Images::Picture(slot), [this, slot](qreal ratio) {
+            const PictureEntry *entry = PictureSource::Of(slot);
+            QString error;
+            if (!entry)
+                return QImage();
+            const int label = LabelNumber(*entry);
+            return DrawQuestionPicture(label == 0 ? TheQuestion : Answer[label - 1], *entry, ratio, error);
+        });
         Img[i]->setAccessibleName(PictureDescriptions[q][i + 1]);
         Img[i]->Place(ImagePositions[q][i + 1][PosLeft], ImagePositions[q][i + 1][PosTop],
             ImagePositions[q][i + 1][PosWidth], ImagePositions[q][i + 1][PosHeight]);

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFontMetricsF>
-#include <QJsonDocument>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,41 +21,17 @@ QMap<int, PictureEntry> ReadPictureBook(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         ToolFail(path + QStringLiteral(": ") + file.errorString());
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError)
-        ToolFail(QStringLiteral("%1: at offset %2: %3").arg(path).arg(error.offset).arg(error.errorString()));
     QMap<int, PictureEntry> book;
-    const QJsonObject pictures = document.object().value(QLatin1String("pictures")).toObject();
-    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
-        const QJsonObject o = it.value().toObject();
-        PictureEntry e;
-        bool ok = false;
-        e.slot = it.key().toInt(&ok);
-        e.question = o.value(QLatin1String("question")).toInt();
-        e.picture = o.value(QLatin1String("picture")).toInt();
-        const QString where = QStringLiteral("%1: picture \"%2\"").arg(path, it.key());
-        if (!ok || e.question < 1 || e.question > 60 || e.picture < 1 || e.picture > 8
-            || e.slot != (e.picture - 1) * 60 + e.question - 1)
-            ToolFail(where + QStringLiteral(": the slot must be (picture - 1) * 60 + question - 1"));
-        e.description = o.value(QLatin1String("description")).toString();
-        const QJsonObject over = o.value(QLatin1String("over")).toObject();
-        e.label = over.value(QLatin1String("label")).toString();
-        e.line = over.value(QLatin1String("line")).toInt(1);
-        e.at = over.value(QLatin1String("at")).toInt();
-        e.length = over.value(QLatin1String("length")).toInt();
-        e.word = o.value(QLatin1String("word")).toString();
-        const QJsonArray size = o.value(QLatin1String("size")).toArray();
-        e.size = QSize(size.at(0).toInt(), size.at(1).toInt());
-        e.background = o.value(QLatin1String("background")).toString();
-        e.draw = o.value(QLatin1String("draw")).toArray();
-        if (e.label != QLatin1String("TheQuestion") && !e.label.startsWith(QLatin1String("Answer(")))
-            ToolFail(where + QStringLiteral(": \"over\" must name TheQuestion or Answer(0..2)"));
-        if (e.word.isEmpty() && (e.size.width() < 14 || e.size.height() < 17 || e.draw.isEmpty()))
-            ToolFail(where + QStringLiteral(": a drawing needs a size of at least 14 x 17 and shapes"));
-        book.insert(e.slot, e);
-    }
+    const QString error = PictureSource::Read(file.readAll(), book);
+    if (!error.isEmpty())
+        ToolFail(path + QStringLiteral(": ") + error);
     return book;
+}
+
+Forms::Label *LabelOf(QuestionFrm &screen, const PictureEntry &entry)
+{
+    const int label = LabelNumber(entry);
+    return label == 0 ? screen.TheQuestion : screen.Answer[label - 1];
 }
 
 void ReadTextTables(const QString &path)
@@ -67,22 +42,6 @@ void ReadTextTables(const QString &path)
     const QString error = ReadTexts(file.readAll());
     if (!error.isEmpty())
         ToolFail(path + QStringLiteral(": ") + error);
-}
-
-Forms::Label *LabelOf(QuestionFrm &screen, const PictureEntry &entry)
-{
-    if (entry.label == QLatin1String("TheQuestion"))
-        return screen.TheQuestion;
-    const int index = entry.label.mid(7, 1).toInt();
-    return screen.Answer[std::clamp(index, 0, 2)];
-}
-
-int DisplayOffset(const PictureEntry &entry)
-{
-    if (entry.label != QLatin1String("TheQuestion"))
-        return entry.at;
-    // The stem's label shows an empty line, then its two lines (QuestionFrm::StemCaption).
-    return entry.line == 1 ? 1 + entry.at : 2 + static_cast<int>(QuestionTexts[entry.question][1].size()) + entry.at;
 }
 
 QRectF CoveredRect(QuestionFrm &screen, const PictureEntry &entry)
@@ -180,6 +139,8 @@ QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &boo
                     break;
                 }
         }
+        if (!e.text.isEmpty() && !QRectF(box).contains(WrittenTextRect(own, e)))
+            faults << what + QStringLiteral(" does not hold its text %1").arg(e.text);
         if (!e.word.isEmpty()) {
             const QList<QRectF> all = Ink(own), others = Ink(own, from, from + e.length);
             QList<QRectF> word;

@@ -132,6 +132,17 @@ void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
             Set(ImagePositions[q][p], left, top, right - left, bottom - top);
             continue;
         }
+        if (!e.text.isEmpty()) {
+            // Written in the blanks: the box just holds the letters.
+            const QRectF text = WrittenTextRect(LabelOf(screen, e), e);
+            const int left = Down((text.left() - 3) * 15), right = Up((text.right() + 3) * 15);
+            const int top = Down((text.top() - 3) * 15), bottom = Up((text.bottom() + 3) * 15);
+            Set(ImagePositions[q][p], left, top, right - left, bottom - top);
+            const int r = (p - 3) / 2;
+            rights[r] = std::max(rights[r], right + 60);
+            contentRight = std::max(contentRight, right);
+            continue;
+        }
         int width = e.size.width() * 15, height = e.size.height() * 15;
         if (p <= 2 && height > StemFigureHeight) {
             // A stem figure stands on its line and may not reach the line below: the picture tool

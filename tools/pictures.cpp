@@ -3,8 +3,9 @@
 //   content/pictures/NNN.bmp  the question pictures, NNN the slot (picture - 1) * 60 + question - 1;
 //   content/brain.bmp, content/reddot.bmp, content/cortexia.ico and content/cortexia.png.
 // A question picture is as large as its box in content/Positions1.bas, with the drawing centred in
-// it. A word picture is the word in red, drawn exactly where the stem label draws that word, so it
-// covers it.
+// it. A "word" picture is the word in red, drawn exactly where the stem label draws that word, so it
+// covers it; a "text" picture is written in a response's blanks in the response's own lettering.
+// The program draws the same pictures again, with the same code, on screens of denser pixels.
 //
 // Usage: cortexia-pictures [content folder]
 
@@ -12,8 +13,8 @@
 #include "app/SaveFile.h"
 #include "app/State.h"
 #include "authoring/PositionModule.h"
+#include "content/Drawing.h"
 #include "screens/QuestionFrm.h"
-#include "tools/Drawing.h"
 #include "tools/PictureBook.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QPainter>
 
 namespace {
 
@@ -44,44 +44,22 @@ QByteArray ReadFile(const QString &name)
 
 QImage QuestionPicture(QuestionFrm &screen, const PictureEntry &e)
 {
-    const Integer *box = ImagePositions[e.question][e.picture];
-    // The box's pixels exactly as the picture box will take them.
-    const int x = Geometry::TwipsToPixels(box[1]), y = Geometry::TwipsToPixels(box[2]);
-    const QSize size(Geometry::TwipsToPixels(box[1] + box[3]) - x, Geometry::TwipsToPixels(box[2] + box[4]) - y);
-    const QColor background = !e.background.isEmpty() ? QColor(e.background)
-        : e.picture <= 2                              ? QColor(Qt::white)
-                                                      : Forms::ScreenColor;
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(background);
-    if (!e.word.isEmpty()) {
-        ShowQuestionLabels(screen, e.question);
-        Forms::Label *label = LabelOf(screen, e);
-        QPainter painter(&image);
-        painter.translate(label->geometry().topLeft() - QPoint(x, y));
-        LabelLayout::PaintRange(painter, label->TextRect(), LabelLayout::DisplayText(label->Caption()), label->Style(),
-            DisplayOffset(e), e.length, Forms::Red);
-        return image;
-    }
-    // A drawing larger than its box is drawn smaller, keeping its proportions; it is centred in the box.
-    const double scale
-        = std::min({1.0, double(size.width()) / e.size.width(), double(size.height()) / e.size.height()});
-    const QPointF origin(
-        (size.width() / scale - e.size.width()) / 2.0, (size.height() / scale - e.size.height()) / 2.0);
-    const QString error = Draw(image, e.draw, QPointF(std::round(origin.x()), std::round(origin.y())), scale);
+    ShowQuestionLabels(screen, e.question);
+    QString error;
+    QImage image = DrawQuestionPicture(LabelOf(screen, e), e, 1, error);
     if (!error.isEmpty())
         ToolFail(QStringLiteral("pictures.json: picture \"%1\": %2").arg(e.slot, 3, 10, QLatin1Char('0')).arg(error));
     return image;
 }
 
+// A picture of the screens; the icon's images are drawn smaller and larger than described.
 QImage ScreenPicture(const QJsonObject &description, const QString &name, double scale = 1)
 {
-    const QJsonArray size = description.value(QLatin1String("size")).toArray();
-    QImage image(qRound(size.at(0).toInt() * scale), qRound(size.at(1).toInt() * scale), QImage::Format_ARGB32);
-    const QString background = description.value(QLatin1String("background")).toString(QStringLiteral("#ffffff"));
-    image.fill(background == QLatin1String("transparent") ? QColor(Qt::transparent) : QColor(background));
-    const QString error = Draw(image, description.value(QLatin1String("draw")).toArray(), {}, scale);
+    QString error;
+    QImage image = PictureSource::DrawScreenPicture(description, scale, error);
     if (!error.isEmpty())
         ToolFail(QStringLiteral("pictures.json: \"%1\": %2").arg(name, error));
+    image.setDevicePixelRatio(1);
     return image;
 }
 

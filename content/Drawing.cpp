@@ -1,8 +1,7 @@
-#include "tools/Drawing.h"
+#include "content/Drawing.h"
 
 #include "app/Fonts.h"
 
-#include <QFontDatabase>
 #include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,9 +46,7 @@ int Nearest(QRgb c)
 
 QString Draw(QImage &image, const QJsonArray &shapes, QPointF origin, double scale)
 {
-    // Drawings may also use the bold sans face, which the program itself does not carry.
-    static const bool boldSans = QFontDatabase::addApplicationFont(QStringLiteral(CORTEXIA_FONT_DIR "/LiberationSans-Bold.ttf")) >= 0;
-    Q_UNUSED(boldSans)
+    Fonts::AddDrawingFaces();
     QPainter painter(&image);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
