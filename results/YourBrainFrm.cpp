@@ -3,6 +3,7 @@
 #include "app/Fonts.h"
 #include "app/MainProgram.h"
 #include "app/State.h"
+#include "content/SetText.h"
 #include "results/EvaluationFrm.h"
 #include "results/Profile.h"
 #include "screens/QuestionFrm.h"
@@ -43,7 +44,6 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
     Picture1->Place(4320, 1320, 3060, 3280);
     Picture1->SetBackColor(ScreenColor);
     Picture1->SetPicture(QStringLiteral(":/content/brain.bmp"), "BMP");
-    Picture1->setAccessibleName(QStringLiteral("A brain seen from above, marked with where your profile lies"));
     connect(Picture1, &PictureBox::Click, this, [this] { Evaluation->setFocus(Qt::MouseFocusReason); });
 
     RedDot = new PictureBox(this, QStringLiteral("RedDot"));
@@ -107,12 +107,13 @@ void YourBrainFrm::Activate()
     VPercent->SetCaption(Profile::PercentCaption(VisualPercent));
     LBPercent->SetCaption(Profile::PercentCaption(LeftPercent));
     RBPercent->SetCaption(Profile::PercentCaption(RightPercent));
-    RedDot->setAccessibleName(
-        QStringLiteral("Your profile: %1 percent left, %2 percent right, %3 percent visual, %4 percent auditory")
-            .arg(LeftPercent)
-            .arg(RightPercent)
-            .arg(VisualPercent)
-            .arg(AuditoryPercent));
+    // Read aloud, the numbers alone would not say which side they belong to.
+    APercent->setAccessibleName(SpokenTexts[SpokenAuditoryPercent].arg(AuditoryPercent));
+    VPercent->setAccessibleName(SpokenTexts[SpokenVisualPercent].arg(VisualPercent));
+    LBPercent->setAccessibleName(SpokenTexts[SpokenLeftPercent].arg(LeftPercent));
+    RBPercent->setAccessibleName(SpokenTexts[SpokenRightPercent].arg(RightPercent));
+    Picture1->setAccessibleName(SpokenTexts[SpokenBrainPicture].arg(LeftPercent).arg(VisualPercent));
+    RedDot->setAccessibleName(SpokenTexts[SpokenRedDot].arg(LeftPercent).arg(VisualPercent));
 }
 
 void YourBrainFrm::Resize()
