@@ -24,6 +24,12 @@ inline QString DesktopFolder(QTemporaryDir &top)
     return top.filePath(QStringLiteral("Desktop"));
 }
 
+// Under Wayland a program can neither place nor activate its own window: the compositor does both.
+inline bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // Starts the program in a working folder two levels below a temporary folder. With the temporary
 // folder directly under /tmp the desktop folder the program derives is <temporary folder>/Desktop/;
 // elsewhere the test puts it there, so no test ever writes outside its temporary folder.
@@ -39,8 +45,14 @@ inline void Start(Integer programMode, QTemporaryDir &top)
     if (DesktopPath != desktop)
         DesktopPath = desktop;
     QVERIFY(QTest::qWaitForWindowExposed(Host()));
-    Host()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Host()));
+    if (OnWayland()) {
+        // The compositor gives a newly shown window the keyboard focus; the widgets learn of it a
+        // moment after the window does.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Host(), 10000);
+    } else {
+        Host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Host()));
+    }
 }
 
 // The control that has the keyboard focus, or the window.

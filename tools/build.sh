@@ -15,9 +15,12 @@ case "$mode" in
 esac
 
 packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev fonts-liberation2 desktop-file-utils appstream dpkg-dev)
-# For the tests: a system font for the names they type in scripts the bundled fonts lack, and
-# debootstrap, to install the Debian package into a clean Debian 12.
-if [ "$mode" = test ]; then packages+=(fonts-dejavu-core debootstrap); fi
+# For the tests: a system font for the names they type in scripts the bundled fonts lack;
+# debootstrap, to install the Debian package into a clean Debian 12; and Weston, its headers and
+# Qt's Wayland platform, to run the GUI suites under Wayland.
+if [ "$mode" = test ]; then
+  packages+=(fonts-dejavu-core debootstrap weston libweston-10-dev pkg-config qt6-wayland)
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
