@@ -16,10 +16,12 @@ esac
 
 packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev fonts-liberation2 desktop-file-utils appstream dpkg-dev)
 # For the tests: a system font for the names they type in scripts the bundled fonts lack;
-# debootstrap, to install the Debian package into a clean Debian 12; and Weston, its headers and
-# Qt's Wayland platform, to run the GUI suites under Wayland.
+# debootstrap, to install the Debian package into a clean Debian 12; Weston, its headers and Qt's
+# Wayland platform, to run the GUI suites under Wayland; and the AT-SPI bus with its Python client,
+# D-Bus, an X server and xdotool, to read the running program as a screen reader does.
 if [ "$mode" = test ]; then
-  packages+=(fonts-dejavu-core debootstrap weston libweston-10-dev pkg-config qt6-wayland)
+  packages+=(fonts-dejavu-core debootstrap weston libweston-10-dev pkg-config qt6-wayland
+    at-spi2-core python3-pyatspi dbus-daemon dbus-bin xvfb xdotool)
 fi
 missing=()
 for package in "${packages[@]}"; do
