@@ -25,7 +25,7 @@ started=()
 # Every process below pid, children before their parents.
 descendants() {
   local child
-  for child in $(awk -v parent="$1" '$4 == parent { print $1 }' /proc/[0-9]*/stat 2>/dev/null); do
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
     descendants "$child"
     echo "$child"
   done
