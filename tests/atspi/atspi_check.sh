@@ -54,7 +54,8 @@ started+=($!)
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$top/runtime/bus
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$top/display" </dev/null 2>"$top/xvfb.log" &
-started+=($!)
+xvfb=$!
+started+=($xvfb)
 
 # Each waits up to ten seconds for its condition.
 await() { # what, command...
@@ -71,6 +72,9 @@ await() { # what, command...
 await "the session bus" test -S "$top/runtime/bus"
 await "Xvfb" grep -q '[0-9]' "$top/display"
 export DISPLAY=:$(head -n 1 "$top/display")
+# Our own server, and taking connections.
+answers() { kill -0 "$xvfb" && xdotool getdisplaygeometry >/dev/null; }
+await "Xvfb on $DISPLAY" answers
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately </dev/null 2>>"$top/dbus.log" &
 started+=($!)
