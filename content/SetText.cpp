@@ -11,6 +11,7 @@
 #include <vector>
 
 QString PictureDescriptions[61][9];
+QString SpokenTexts[SpokenTextCount + 1];
 
 namespace {
 
@@ -25,6 +26,7 @@ struct ProgramTexts {
     QString (&summaryTexts)[61][4] = SummaryTexts;
     QString (&pictureDescriptions)[61][9] = PictureDescriptions;
     QString (&evaluationTexts)[26][8] = EvaluationTexts;
+    QString (&spokenTexts)[SpokenTextCount + 1] = SpokenTexts;
 };
 
 void Assign(const TextTables &tables)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/TextTables.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +16,9 @@ QString ReadTexts(const QByteArray &json);
 
 // What each question's pictures show, for screen readers: (question 1..60, picture 1..8).
 extern QString PictureDescriptions[61][9];
+
+// What screen readers are told where a screen shows only numbers, letters or marks, by SpokenText.
+extern QString SpokenTexts[SpokenTextCount + 1];
 
 // A file compiled into the program, read in place when it is stored uncompressed; stops start-up
 // when it is missing.

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -132,8 +133,31 @@ struct DuplicateKeys {
     }
 };
 
+// Reads an object that names every spoken text and nothing else.
+bool SpokenTexts(const QJsonValue &value, QString *out, QString &error)
+{
+    const QString where = QStringLiteral("spokenTexts");
+    if (!value.isObject()) {
+        error = where + QStringLiteral(": an object of named texts expected");
+        return false;
+    }
+    const QJsonObject texts = value.toObject();
+    for (int i = 1; i <= SpokenTextCount; ++i) {
+        const QString name = QLatin1String(SpokenTextNames[i]);
+        if (!Text(texts[name], where + QLatin1Char('.') + name, out[i], error))
+            return false;
+    }
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        if (!std::any_of(std::begin(SpokenTextNames) + 1, std::end(SpokenTextNames),
+                [&](const char *name) { return it.key() == QLatin1String(name); })) {
+            error = QStringLiteral("%1.%2: not a known spoken text").arg(where, it.key());
+            return false;
+        }
+    return true;
+}
+
 constexpr quint32 TextCount = sizeof(TextTables) / sizeof(QString);
-static_assert(TextCount == 1715);
+static_assert(TextCount == 1728);
 
 // The packed form: "CTX1", a byte-order mark and two bytes of padding, the number of texts; then an
 // index of each text's place (its byte offset and its length in UTF-16 code units); then the texts.
@@ -165,7 +189,7 @@ QString ReadJson(const QByteArray &json, TextTables &tables)
     const QJsonObject root = document.object();
     const QString unknown = UnknownKey(root,
         {QLatin1String("formCaptions"), QLatin1String("buttonCaptions"), QLatin1String("labelTexts"),
-            QLatin1String("questions"), QLatin1String("evaluations")});
+            QLatin1String("questions"), QLatin1String("evaluations"), QLatin1String("spokenTexts")});
     if (!unknown.isEmpty())
         return QStringLiteral("the top level: unknown key \"%1\"").arg(unknown);
 
@@ -219,6 +243,8 @@ QString ReadJson(const QByteArray &json, TextTables &tables)
         if (!Strings(evaluations[e - 1], 7, QStringLiteral("evaluations[%1] (evaluation %2)").arg(e - 1).arg(e),
                 read.evaluationTexts[e] + 1, error))
             return error;
+    if (!SpokenTexts(root[QLatin1String("spokenTexts")], read.spokenTexts, error))
+        return error;
 
     tables = std::move(read);
     return {};

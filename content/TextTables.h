@@ -5,8 +5,32 @@
 #include <cstddef>
 #include <type_traits>
 
-// Every text of the program as content/texts.json holds it: the eight text tables and what each
-// question's pictures show. Indexes start at 1, as in the program's tables; entry 0 stays empty.
+// What screen readers are told where a screen shows only numbers, single letters or marks, by number
+// here and by name in content/texts.json's "spokenTexts"; %1 and %2 stand for the numbers.
+enum SpokenText : int {
+    SpokenLeftPercent = 1,
+    SpokenRightPercent,
+    SpokenVisualPercent,
+    SpokenAuditoryPercent,
+    SpokenBrainPicture,
+    SpokenRedDot,
+    SpokenLeftRightScale,
+    SpokenVisualAuditoryScale,
+    SpokenLeftRightMarker,
+    SpokenVisualAuditoryMarker,
+    SpokenAnswerLetter,
+    SpokenNoAnswer,
+    SpokenTextCount = SpokenNoAnswer
+};
+
+// The names of the spoken texts in content/texts.json, by number.
+inline constexpr const char *SpokenTextNames[SpokenTextCount + 1]
+    = {"", "leftPercent", "rightPercent", "visualPercent", "auditoryPercent", "brainPicture", "redDot",
+        "leftRightScale", "visualAuditoryScale", "leftRightMarker", "visualAuditoryMarker", "answerLetter", "noAnswer"};
+
+// Every text of the program as content/texts.json holds it: the eight text tables, what each
+// question's pictures show and the spoken texts. Indexes start at 1, as in the program's tables;
+// entry 0 stays empty.
 struct TextTables {
     QString formCaptions[11];           // 1..10
     QString buttonCaptions[11];         // 1..10
@@ -17,6 +41,7 @@ struct TextTables {
     QString summaryTexts[61][4];        // (question, response 1..3)
     QString pictureDescriptions[61][9]; // (question, picture 1..8); empty where there is none
     QString evaluationTexts[26][8];     // (evaluation 1..25, paragraph 1..7)
+    QString spokenTexts[SpokenTextCount + 1];
 };
 
 namespace TextTablesFile {
@@ -47,6 +72,7 @@ template <class Tables, class Visit> void ForEachText(Tables &tables, Visit visi
     Each(tables.summaryTexts, visit);
     Each(tables.pictureDescriptions, visit);
     Each(tables.evaluationTexts, visit);
+    Each(tables.spokenTexts, visit);
 }
 
 // Reads the JSON text of content/texts.json into tables; returns "" on success, or what is wrong

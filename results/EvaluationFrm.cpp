@@ -3,6 +3,7 @@
 #include "app/Fonts.h"
 #include "app/MainProgram.h"
 #include "app/State.h"
+#include "content/SetText.h"
 #include "results/EvaluationFile.h"
 #include "results/EvaluationText.h"
 #include "results/Profile.h"
@@ -135,8 +136,11 @@ void EvaluationFrm::Activate()
     }
     LeftRight->SetLeft(Profile::MarkerLeft(RightPercent));
     VisualAuditory->SetLeft(Profile::MarkerLeft(AuditoryPercent));
-    LeftRight->setAccessibleName(QStringLiteral("%1 percent right").arg(RightPercent));
-    VisualAuditory->setAccessibleName(QStringLiteral("%1 percent auditory").arg(AuditoryPercent));
+    // The scales are drawn with brackets and dashes; spoken, they say where the profile stands.
+    Label2->setAccessibleName(SpokenTexts[SpokenLeftRightScale].arg(RightPercent));
+    Label3->setAccessibleName(SpokenTexts[SpokenVisualAuditoryScale].arg(AuditoryPercent));
+    LeftRight->setAccessibleName(SpokenTexts[SpokenLeftRightMarker].arg(RightPercent));
+    VisualAuditory->setAccessibleName(SpokenTexts[SpokenVisualAuditoryMarker].arg(AuditoryPercent));
     if (ProgramMode == 2)
         NextEval->setVisible(false);
     EvalNumber = Profile::EvaluationNumber(RightPercent, AuditoryPercent);

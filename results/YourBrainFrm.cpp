@@ -4,6 +4,7 @@
 #include "app/MainProgram.h"
 #include "app/State.h"
 #include "content/PictureSource.h"
+#include "content/SetText.h"
 #include "results/EvaluationFrm.h"
 #include "results/Profile.h"
 #include "screens/QuestionFrm.h"
@@ -45,7 +46,6 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
     Picture1->SetBackColor(ScreenColor);
     Picture1->SetPicture(QStringLiteral(":/content/brain.bmp"), "BMP",
         [](qreal ratio) { return PictureSource::DrawScreenPicture(QStringLiteral("brain"), ratio); });
-    Picture1->setAccessibleName(QStringLiteral("A brain seen from above, marked with where your profile lies"));
     connect(Picture1, &PictureBox::Click, this, [this] { Evaluation->setFocus(Qt::MouseFocusReason); });
 
     RedDot = new PictureBox(this, QStringLiteral("RedDot"));
@@ -110,12 +110,13 @@ void YourBrainFrm::Activate()
     VPercent->SetCaption(Profile::PercentCaption(VisualPercent));
     LBPercent->SetCaption(Profile::PercentCaption(LeftPercent));
     RBPercent->SetCaption(Profile::PercentCaption(RightPercent));
-    RedDot->setAccessibleName(
-        QStringLiteral("Your profile: %1 percent left, %2 percent right, %3 percent visual, %4 percent auditory")
-            .arg(LeftPercent)
-            .arg(RightPercent)
-            .arg(VisualPercent)
-            .arg(AuditoryPercent));
+    // Read aloud, the numbers alone would not say which side they belong to.
+    APercent->setAccessibleName(SpokenTexts[SpokenAuditoryPercent].arg(AuditoryPercent));
+    VPercent->setAccessibleName(SpokenTexts[SpokenVisualPercent].arg(VisualPercent));
+    LBPercent->setAccessibleName(SpokenTexts[SpokenLeftPercent].arg(LeftPercent));
+    RBPercent->setAccessibleName(SpokenTexts[SpokenRightPercent].arg(RightPercent));
+    Picture1->setAccessibleName(SpokenTexts[SpokenBrainPicture].arg(LeftPercent).arg(VisualPercent));
+    RedDot->setAccessibleName(SpokenTexts[SpokenRedDot].arg(LeftPercent).arg(VisualPercent));
 }
 
 void YourBrainFrm::Resize()

@@ -217,9 +217,9 @@ QString QuestionFrm::StemCaption(int q)
 void QuestionFrm::ShowAnswerLetter(int response)
 {
     AnswerLetter->SetCaption(Letters[response]);
-    // An empty letter still tells a screen reader something.
-    if (response == 0)
-        AnswerLetter->setAccessibleName(QStringLiteral("no answer"));
+    // A lone letter, or none, means little when read aloud.
+    AnswerLetter->setAccessibleName(
+        response == 0 ? SpokenTexts[SpokenNoAnswer] : SpokenTexts[SpokenAnswerLetter].arg(Letters[response]));
 }
 
 void QuestionFrm::SetExplanationSummaryPosition()

@@ -25,6 +25,12 @@ inline QString DesktopFolder(QTemporaryDir &top)
     return top.filePath(QStringLiteral("Desktop"));
 }
 
+// Under Wayland a program can neither place nor activate its own window: the compositor does both.
+inline bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // Starts the program in a working folder two levels below a temporary folder, which is also the
 // home folder: in test mode the desktop folder is then <temporary folder>/Desktop/, so no test ever
 // writes outside its temporary folder.
@@ -38,8 +44,14 @@ inline void Start(Integer programMode, QTemporaryDir &top)
     MessageBox::Intercept = [](const QString &, const QString &text) { messages << text; };
     Main(programMode);
     QVERIFY(QTest::qWaitForWindowExposed(Host()));
-    Host()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Host()));
+    if (OnWayland()) {
+        // The compositor gives a newly shown window the keyboard focus; the widgets learn of it a
+        // moment after the window does.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Host(), 10000);
+    } else {
+        Host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Host()));
+    }
 }
 
 // The control that has the keyboard focus, or the window.

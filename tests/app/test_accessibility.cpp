@@ -16,7 +16,21 @@ using namespace GuiDriver;
 
 namespace {
 
-// Every visible interface below root that has neither a name nor a role, by a path of roles.
+// Whether a name tells a listener nothing: only marks, a bare number or a single letter ("50 %",
+// "[----|----]", "A."). A response shown as "A." with pictures is spoken with their descriptions.
+bool SaysNothing(const QString &name)
+{
+    QString words;
+    for (const QChar c : name)
+        if (c.isLetterOrNumber())
+            words += c;
+    bool number = false;
+    words.toLongLong(&number);
+    return words.isEmpty() || number || (words.size() == 1 && words[0].isLetter());
+}
+
+// Every visible interface below root that has neither a name nor a role, or whose name says
+// nothing, by a path of roles.
 void Unnamed(QAccessibleInterface *node, const QString &path, QStringList &out)
 {
     for (int i = 0; i < node->childCount(); ++i) {
@@ -27,8 +41,11 @@ void Unnamed(QAccessibleInterface *node, const QString &path, QStringList &out)
             + QString::number(child->role()) + QLatin1Char(')');
         const bool structural = child->role() == QAccessible::ScrollBar || child->role() == QAccessible::Client
             || child->role() == QAccessible::Grouping;
-        if (child->role() == QAccessible::NoRole || (!structural && child->text(QAccessible::Name).trimmed().isEmpty()))
+        const QString name = child->text(QAccessible::Name);
+        if (child->role() == QAccessible::NoRole || (!structural && name.trimmed().isEmpty()))
             out << here;
+        else if (!name.trimmed().isEmpty() && SaysNothing(name))
+            out << here + QStringLiteral(" \"%1\"").arg(name);
         Unnamed(child, here, out);
     }
 }
@@ -43,6 +60,11 @@ QStringList UnnamedOnScreen()
     return out;
 }
 
+QString NameOf(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -51,6 +73,28 @@ class TestAccessibility : public QObject {
     QTemporaryDir top;
 
 private slots:
+    // The rule the walks below apply to every name.
+    void namesThatSayNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saysNothing");
+        QTest::newRow("percentage") << QStringLiteral(" 56 %") << true;
+        QTest::newRow("bracket scale") << QStringLiteral("Left [----|----] Right") << false;
+        QTest::newRow("dashes") << QStringLiteral("[----------|----------]") << true;
+        QTest::newRow("letter and stop") << QStringLiteral("A.") << true;
+        QTest::newRow("letter") << QStringLiteral("t") << true;
+        QTest::newRow("spoken percentage") << QStringLiteral("Left 56 percent") << false;
+        QTest::newRow("response with its picture") << QStringLiteral("A. a red circle") << false;
+        QTest::newRow("question number") << QStringLiteral("Question 1 of 20") << false;
+    }
+
+    void namesThatSayNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saysNothing);
+        QCOMPARE(SaysNothing(name), saysNothing);
+    }
+
     void initTestCase()
     {
         QVERIFY(top.isValid());
@@ -122,6 +166,50 @@ private slots:
                 }
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(questionFrm->TheQuestion)->role(), QAccessible::StaticText);
+    }
+
+    // The profile's numbers and marks are spoken with what they measure, freshly at each visit,
+    // while the screens go on showing the numbers and the bracket scales.
+    void profileSpokenInWords_data()
+    {
+        QTest::addColumn<QList<Integer>>("scores");  // Visual, Auditory, Left, Right
+        QTest::addColumn<QList<int>>("percentages"); // Auditory, Visual, Left, Right
+        QTest::newRow("nothing answered") << QList<Integer> {0, 0, 0, 0} << QList<int> {50, 50, 50, 50};
+        QTest::newRow("visual, left") << QList<Integer> {7, 1, 13, 7} << QList<int> {12, 88, 65, 35};
+        QTest::newRow("auditory, right") << QList<Integer> {0, 3, 0, 20} << QList<int> {100, 0, 0, 100};
+    }
+
+    void profileSpokenInWords()
+    {
+        QFETCH(QList<Integer>, scores);
+        QFETCH(QList<int>, percentages);
+        const int auditory = percentages[0], visual = percentages[1], left = percentages[2], right = percentages[3];
+        QuestionMode = QStringLiteral("Reviewing");
+        questionFrm->DisplayQuestion(1);
+        for (int i = 0; i < 4; ++i)
+            YourScores[i + 1] = scores[i];
+        Click(questionFrm->GoToResults);
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+        QCOMPARE(NameOf(yourBrainFrm->APercent), QStringLiteral("Auditory %1 percent").arg(auditory));
+        QCOMPARE(NameOf(yourBrainFrm->VPercent), QStringLiteral("Visual %1 percent").arg(visual));
+        QCOMPARE(NameOf(yourBrainFrm->LBPercent), QStringLiteral("Left %1 percent").arg(left));
+        QCOMPARE(NameOf(yourBrainFrm->RBPercent), QStringLiteral("Right %1 percent").arg(right));
+        const QString profile
+            = QStringLiteral("your profile: %1 percent left, %2 percent visual").arg(left).arg(visual);
+        QCOMPARE(NameOf(yourBrainFrm->Picture1), QStringLiteral("Brain seen from above with ") + profile);
+        QCOMPARE(NameOf(yourBrainFrm->RedDot), QStringLiteral("Red dot of ") + profile);
+        QCOMPARE(yourBrainFrm->LBPercent->Caption(), QStringLiteral(" %1 %").arg(left));
+        QCOMPARE(UnnamedOnScreen(), QStringList());
+
+        Click(yourBrainFrm->Evaluation);
+        QCOMPARE(Host()->Active(), evaluationFrm);
+        QCOMPARE(NameOf(evaluationFrm->Label2), QStringLiteral("Left to right scale: %1 percent right").arg(right));
+        QCOMPARE(NameOf(evaluationFrm->Label3),
+            QStringLiteral("Visual to auditory scale: %1 percent auditory").arg(auditory));
+        QCOMPARE(evaluationFrm->Label2->Caption(), LabelTexts[13]);
+        QCOMPARE(evaluationFrm->Label3->Caption(), LabelTexts[14]);
+        QCOMPARE(UnnamedOnScreen(), QStringList());
+        Click(evaluationFrm->ReturnBut);
     }
 };
 

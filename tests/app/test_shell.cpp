@@ -36,6 +36,8 @@ private slots:
         QCOMPARE(Shown(), QStringList {QStringLiteral("WelcomeFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Welcome"));
         QCOMPARE(Host()->size(), QSize(659, 506));
+        // Under Wayland only the compositor places windows; pos() is then where the program asked for
+        // the window, which is all a client can know of it.
         QCOMPARE(Host()->pos(), QPoint(0, 0));
         QCOMPARE(ProgramMode, Integer(2));
         QCOMPARE(QList<Integer>({PosLeft, PosTop, PosWidth, PosHeight}), QList<Integer>({1, 2, 3, 4}));

@@ -14,8 +14,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -300,6 +303,18 @@ private slots:
         QCOMPARE(faults, QStringList());
     }
 
+    // Each spoken text holds the numbers the screens put into it, and nothing else of the kind.
+    void spokenTextsHoldTheirNumbers()
+    {
+        for (int i = 1; i <= SpokenTextCount; ++i) {
+            const int numbers = i == SpokenBrainPicture || i == SpokenRedDot ? 2 : i == SpokenNoAnswer ? 0 : 1;
+            const QString text = SpokenTexts[i];
+            QVERIFY2(!text.trimmed().isEmpty(), SpokenTextNames[i]);
+            for (int n = 1; n <= 3; ++n)
+                QVERIFY2(text.contains(QStringLiteral("%%1").arg(n)) == (n <= numbers), SpokenTextNames[i]);
+        }
+    }
+
     // A damaged text table stops start-up with a message that says where, never an empty table.
     void damagedTextsAreNamed_data()
     {
@@ -310,6 +325,30 @@ private slots:
         QTest::newRow("no questions") << QByteArray(
             R"({"formCaptions": ["","","","","","","","","",""], "buttonCaptions": ["","","","","","","","","",""], "labelTexts": ["","","","","","","","","","","","","","","","","","","",""]})")
                                       << "questions";
+
+        // The spoken texts: each by its name, and no name the program does not know.
+        QFile file(QStringLiteral(CORTEXIA_CONTENT_DIR "/texts.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject texts = QJsonDocument::fromJson(file.readAll()).object();
+        const auto withSpoken = [&](const std::function<void(QJsonObject &)> &change) {
+            QJsonObject root = texts;
+            QJsonObject spoken = root[QLatin1String("spokenTexts")].toObject();
+            change(spoken);
+            root[QLatin1String("spokenTexts")] = spoken;
+            return QJsonDocument(root).toJson();
+        };
+        QJsonObject withoutSpoken = texts;
+        withoutSpoken.remove(QLatin1String("spokenTexts"));
+        QTest::newRow("no spoken texts") << QJsonDocument(withoutSpoken).toJson() << "spokenTexts: an object";
+        QTest::newRow("a spoken text missing")
+            << withSpoken([](QJsonObject &spoken) { spoken.remove(QLatin1String("redDot")); })
+            << "spokenTexts.redDot: a string expected";
+        QTest::newRow("a spoken text not a string")
+            << withSpoken([](QJsonObject &spoken) { spoken[QLatin1String("noAnswer")] = 0; })
+            << "spokenTexts.noAnswer: a string expected";
+        QTest::newRow("an unknown spoken text")
+            << withSpoken([](QJsonObject &spoken) { spoken[QLatin1String("greeting")] = QStringLiteral("Hello"); })
+            << "spokenTexts.greeting: not a known spoken text";
     }
 
     void damagedTextsAreNamed()

@@ -38,6 +38,7 @@ TextTables Sample()
     tables.questionTexts[60][2] = QStringLiteral("last line");
     tables.pictureDescriptions[7][8] = QStringLiteral("a red word");
     tables.evaluationTexts[25][7] = QStringLiteral("\r\nThe end.");
+    tables.spokenTexts[SpokenTextCount] = QStringLiteral("No answer");
     return tables;
 }
 
@@ -143,7 +144,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray good = Pack(Sample());
         const qsizetype index = 12; // the first text's place
-        const qsizetype lastPlace = index + 1714 * 8;
+        const quint32 count = sizeof(TextTables) / sizeof(QString);
+        const qsizetype lastPlace = index + (count - 1) * 8;
 
         QTest::newRow("empty") << QByteArray() << "not packed texts";
         QTest::newRow("other magic") << QByteArray("XXXX").append(good.mid(4)) << "not packed texts";
@@ -151,12 +153,12 @@ private slots:
         std::swap(swapped[4], swapped[5]);
         QTest::newRow("other byte order") << swapped << "other byte order";
         QByteArray fewer = good;
-        Put(fewer, 8, 1714);
-        QTest::newRow("one text short") << fewer << "1714 texts where 1715";
+        Put(fewer, 8, count - 1);
+        QTest::newRow("one text short") << fewer << QStringLiteral("%1 texts where %2").arg(count - 1).arg(count);
         QTest::newRow("index cut off") << good.left(index + 100) << "inside their index";
         QByteArray past = good;
         Put(past, lastPlace + 4, quint32(good.size()));
-        QTest::newRow("text runs past the end") << past << "text 1714 lies outside";
+        QTest::newRow("text runs past the end") << past << QStringLiteral("text %1 lies outside").arg(count - 1);
         QByteArray odd = good;
         Put(odd, index, quint32(good.size() - 3));
         QTest::newRow("text on an odd offset") << odd << "text 0 lies outside";
