@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -30,7 +31,12 @@ protected:
 
 private:
     void ApplyGeometry();
+    // Whether a mouse or key event belongs to a gesture begun on what the window shows now; events
+    // of gestures begun before it showed something new are dropped.
+    bool BelongsToShownContent(QEvent *event);
     QPointer<Forms::Screen> active_;
+    quint64 shownAtPress_ = 0;         // what the window showed at the last press of a mouse button
+    QHash<quint64, quint64> keysDown_; // each key held down, and what the window showed at its press
     bool applying_ = false;
     std::function<void()> afterFirstPaint_;
 };
