@@ -168,16 +168,34 @@ bool FormsHost::BelongsToShownContent(QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         // The key itself where the platform names it, else what it types.
         const quint64 id = key->nativeScanCode() ? key->nativeScanCode() : (quint64(1) << 32) | quint32(key->key());
-        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
-            keysDown_.insert(id, ShownContent);
-            return true;
+        const auto held = keys_.find(id);
+        if (event->type() == QEvent::KeyPress) {
+            // A repeat as the platform marks it; a press while the key is down (X with detectable
+            // auto-repeat sends no releases between); or a press at the very time of the key's
+            // release (X's release and press pair that Qt did not recognise).
+            keyRepeats_ = key->isAutoRepeat()
+                || (held != keys_.end()
+                    && (held->down
+                        || (QGuiApplication::platformName() == QLatin1String("xcb")
+                            && held->releasedAt == key->timestamp())));
+            if (!keyRepeats_) {
+                keys_.insert(id, {ShownContent, true, 0});
+                return true;
+            }
+            if (held == keys_.end() || held->shown != ShownContent)
+                return false;
+            held->down = true;
+            // Held down, Enter and Space would press a button again and again.
+            return key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Space;
         }
-        // A repeat or a release: only of a key pressed on what the window shows now.
-        const auto pressed = keysDown_.constFind(id);
-        const bool belongs = pressed != keysDown_.cend() && *pressed == ShownContent;
-        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-            keysDown_.remove(id);
-        return belongs;
+        // A release: only of a key pressed on what the window shows now.
+        if (held == keys_.end())
+            return false;
+        if (!key->isAutoRepeat()) {
+            held->down = false;
+            held->releasedAt = key->timestamp();
+        }
+        return held->shown == ShownContent;
     }
     default:
         return true;
@@ -187,13 +205,27 @@ bool FormsHost::BelongsToShownContent(QEvent *event)
 bool FormsHost::eventFilter(QObject *watched, QEvent *event)
 {
     const bool ours = watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this;
-    // A key event is judged where it first arrives, at the control with the focus; the parents it
-    // is handed on to afterwards take the same verdict.
+    // A key event is judged where it first arrives; the parents it is handed on to afterwards
+    // take the same verdict.
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    QWidget *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
+    const bool handedOn = keyEvent && event == keyEvent_ && event->type() == keyType_ && widget && keyReceiver_
+        && widget != keyReceiver_ && widget->isAncestorOf(keyReceiver_);
+    if (keyEvent && ours && !handedOn) {
+        keyEvent_ = event;
+        keyType_ = event->type();
+        keyReceiver_ = widget;
+        keyBelongs_ = BelongsToShownContent(event);
+    } else if (ours && !keyEvent && !BelongsToShownContent(event)) {
+        return true;
+    }
+    if (keyEvent && ours) {
+        if (!keyBelongs_)
+            return true;
+        keyReceiver_ = widget;
+    }
     QWidget *focus = QApplication::focusWidget();
     const bool firstArrival = !keyEvent || watched == (focus ? focus : this);
-    if (ours && firstArrival && !BelongsToShownContent(event))
-        return true;
     // The window's first paint: the work waits until the whole frame is painted and shown.
     if (afterFirstPaint_ && event->type() == QEvent::Paint && ours)
         QTimer::singleShot(0, this, std::exchange(afterFirstPaint_, {}));
@@ -207,7 +239,7 @@ bool FormsHost::eventFilter(QObject *watched, QEvent *event)
             const int shift = (key->modifiers() & Qt::ShiftModifier ? 1 : 0)
                 | (key->modifiers() & Qt::ControlModifier ? 2 : 0) | (key->modifiers() & Qt::AltModifier ? 4 : 0);
             QPointer<Screen> screen = active_;
-            screen->KeyDown(code, shift, key->isAutoRepeat());
+            screen->KeyDown(code, shift, keyRepeats_);
         }
     }
     return QWidget::eventFilter(watched, event);
