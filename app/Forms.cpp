@@ -26,6 +26,24 @@ void End()
     std::_Exit(0);
 }
 
+void ClickGesture::Press(const QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Where the platform hands on the second press of a double-click as a press, it marks it.
+    pressed_ = !(event->flags() & Qt::MouseEventCreatedDoubleClick);
+    shown_ = ShownContent;
+}
+
+bool ClickGesture::Release(const QMouseEvent *event, const QWidget *control)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    const bool click = std::exchange(pressed_, false) && shown_ == ShownContent
+        && control->rect().contains(event->position().toPoint());
+    return click;
+}
+
 void Placement::Place(double left, double top, double width, double height)
 {
     left_ = left;
@@ -129,9 +147,19 @@ void Label::paintEvent(QPaintEvent *)
     LabelLayout::Paint(painter, TextRect(), shown_, style_, fore_);
 }
 
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    click_.Press(event);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *)
+{
+    click_.SecondPress();
+}
+
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (click_.Release(event, this))
         emit Click();
 }
 
@@ -289,9 +317,19 @@ void TextPanel::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
 }
 
+void TextPanel::mousePressEvent(QMouseEvent *event)
+{
+    click_.Press(event);
+}
+
+void TextPanel::mouseDoubleClickEvent(QMouseEvent *)
+{
+    click_.SecondPress();
+}
+
 void TextPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (click_.Release(event, this))
         emit Click();
 }
 
@@ -309,7 +347,7 @@ void Button::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        if (isEnabled() && isVisible())
+        if (isEnabled() && isVisible() && !event->isAutoRepeat())
             click();
         return;
     }
@@ -330,6 +368,20 @@ void PaintFocusRing(QWidget &control, qreal inset)
     painter.setPen(QPen(Navy, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(control.rect()).adjusted(inset + 1, inset + 1, -inset - 1, -inset - 1));
+}
+
+void Button::mousePressEvent(QMouseEvent *event)
+{
+    shownAtPress_ = ShownContent;
+    QPushButton::mousePressEvent(event);
+}
+
+void Button::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Pressed on what the window showed before: let go without a click.
+    if (shownAtPress_ != ShownContent)
+        setDown(false);
+    QPushButton::mouseReleaseEvent(event);
 }
 
 // PictureBox
@@ -398,9 +450,19 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.drawPixmap(0, 0, Picture());
 }
 
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    click_.Press(event);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *)
+{
+    click_.SecondPress();
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (click_.Release(event, this))
         emit Click();
 }
 

@@ -32,6 +32,25 @@ inline const QColor ScreenColor(192, 192, 255);
 inline const QColor Navy(0, 0, 128);
 inline const QColor Red(255, 0, 0);
 
+// Counts every change of what the window shows: another screen, or another question on the same
+// screen. A click or a key begun before such a change does not act on what replaced it.
+inline quint64 ShownContent = 0;
+
+// One click on a control that draws itself: the left button pressed and released over the control
+// with nothing new shown in between. The second press of a double-click starts no click, so a
+// double-click clicks once.
+class ClickGesture {
+public:
+    void Press(const QMouseEvent *event);
+    void SecondPress() { pressed_ = false; }
+    // Whether this release ends a click.
+    bool Release(const QMouseEvent *event, const QWidget *control);
+
+private:
+    bool pressed_ = false;
+    quint64 shown_ = 0;
+};
+
 // Ends the program at once: no further handler runs. Tests replace it.
 inline std::function<void()> EndProgram;
 void End();
@@ -99,9 +118,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void mouseReleaseEvent(QMouseEvent *) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    ClickGesture click_;
     QString caption_, shown_;
     int border_ = 0;
     bool lozenge_ = false;
@@ -178,16 +200,20 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    ClickGesture click_;
     QString text_, shown_;
     LabelLayout::Style style_;
     QColor fore_ = Qt::black;
     bool showsOneLine_ = false;
 };
 
-// A command button: a click, the Space key or Enter while it has the focus.
+// A command button: a click, the Space key or Enter while it has the focus. A key held down
+// presses it once; a press made before the window showed something new clicks nothing.
 class Button : public QPushButton, public Placement {
     Q_OBJECT
 public:
@@ -201,6 +227,11 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    quint64 shownAtPress_ = 0;
 };
 
 // The focus ring of buttons and text boxes: a 2-pixel navy outline, drawn this far inside the
@@ -234,9 +265,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void mouseReleaseEvent(QMouseEvent *) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    ClickGesture click_;
     mutable QPixmap picture_;
     mutable QString file_;
     const char *format_ = nullptr;
@@ -278,11 +312,13 @@ public:
     virtual void Activate() { }
     virtual void Resize() { }
     virtual void Unload() { End(); }
-    // With KeyPreview, sees every key pressed on the screen before the focused control does.
-    virtual void KeyDown(int &keyCode, int shift)
+    // With KeyPreview, sees every key pressed on the screen before the focused control does;
+    // repeat is set for the presses a key held down repeats.
+    virtual void KeyDown(int &keyCode, int shift, bool repeat)
     {
         Q_UNUSED(keyCode)
         Q_UNUSED(shift)
+        Q_UNUSED(repeat)
     }
     bool KeyPreview = false;
 

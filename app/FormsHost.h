@@ -2,6 +2,8 @@
 
 #include "app/Forms.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -30,7 +32,23 @@ protected:
 
 private:
     void ApplyGeometry();
+    // Whether a mouse or key event belongs to a gesture begun on what the window shows now; events
+    // of gestures begun before it showed something new are dropped.
+    bool BelongsToShownContent(QEvent *event);
     QPointer<Forms::Screen> active_;
+    quint64 shownAtPress_ = 0; // what the window showed at the last press of a mouse button
+    struct KeyPressed {
+        quint64 shown = 0;      // what the window showed at the key's fresh press
+        bool down = false;      // no release since
+        quint64 releasedAt = 0; // the time of its last release
+    };
+    QHash<quint64, KeyPressed> keys_;
+    bool keyRepeats_ = false; // the key event being delivered repeats a key held down
+    // The key event last judged, where it stands now on its way up to the window, and the verdict.
+    const QEvent *keyEvent_ = nullptr;
+    QEvent::Type keyType_ = QEvent::None;
+    QPointer<QWidget> keyReceiver_;
+    bool keyBelongs_ = true;
     bool applying_ = false;
     std::function<void()> afterFirstPaint_;
 };

@@ -17,6 +17,18 @@ Integer ToInteger(double value)
     return static_cast<Integer>(rounded);
 }
 
+Twips ToTwips(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double rounded = std::nearbyint(value);
+    if (rounded >= std::numeric_limits<Twips>::max())
+        return std::numeric_limits<Twips>::max();
+    if (rounded <= std::numeric_limits<Twips>::min())
+        return std::numeric_limits<Twips>::min();
+    return static_cast<Twips>(rounded);
+}
+
 int TwipsToPixels(double twips)
 {
     if (!std::isfinite(twips))

@@ -70,7 +70,7 @@ void CompleteStartUp()
     Host()->update(); // the first frame again, its text drawn with the system's rendering settings
 }
 
-void SyncFormSizes(Integer height, Integer width, Integer windowState)
+void SyncFormSizes(Twips height, Twips width, Integer windowState)
 {
     if (windowState != 0)
         return;
@@ -82,7 +82,7 @@ void SyncFormSizes(Integer height, Integer width, Integer windowState)
     evaluationFrm->LayOutBottom(height, width);
 }
 
-void SyncFormPositions(Integer left, Integer top, Integer windowState)
+void SyncFormPositions(Twips left, Twips top, Integer windowState)
 {
     if (windowState != 0)
         return;
@@ -95,12 +95,12 @@ void SyncFormPositions(Integer left, Integer top, Integer windowState)
 
 void ResizeHandler(Forms::Screen &screen)
 {
-    SyncFormSizes(Geometry::ToInteger(screen.Height()), Geometry::ToInteger(screen.Width()),
+    SyncFormSizes(Geometry::ToTwips(screen.Height()), Geometry::ToTwips(screen.Width()),
         static_cast<Integer>(screen.WindowState()));
 }
 
 void HandOffFrom(Forms::Screen &screen)
 {
-    SyncFormPositions(Geometry::ToInteger(screen.Left()), Geometry::ToInteger(screen.Top()),
-        static_cast<Integer>(screen.WindowState()));
+    SyncFormPositions(
+        Geometry::ToTwips(screen.Left()), Geometry::ToTwips(screen.Top()), static_cast<Integer>(screen.WindowState()));
 }

@@ -28,10 +28,10 @@ void CompleteStartUp();
 
 // Every screen to one outer size; lays out the evaluation screen's bottom controls for it.
 // Nothing changes while the window is minimised or maximised.
-void SyncFormSizes(Integer height, Integer width, Integer windowState);
+void SyncFormSizes(Twips height, Twips width, Integer windowState);
 
 // Every screen to one position. Nothing changes while the window is minimised or maximised.
-void SyncFormPositions(Integer left, Integer top, Integer windowState);
+void SyncFormPositions(Twips left, Twips top, Integer windowState);
 
 // The Resize handler every screen shares: its own size to every screen.
 void ResizeHandler(Forms::Screen &screen);

@@ -29,17 +29,21 @@ std::optional<Nudge> NudgeFor(int keyCode)
     }
 }
 
-int KeyCodeFor(int qtKey)
+int KeyCodeFor(int qtKey, unsigned xkbKeycode)
 {
+    if (xkbKeycode == XkbComma)
+        return 188;
+    if (xkbKeycode == XkbFullStop)
+        return 190;
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return qtKey;
     switch (qtKey) {
     case Qt::Key_Comma:
     case Qt::Key_Less:
-        return 188;
+        return xkbKeycode ? 0 : 188; // another key that types the character: no nudge
     case Qt::Key_Period:
     case Qt::Key_Greater:
-        return 190;
+        return xkbKeycode ? 0 : 190;
     case Qt::Key_PageUp:
         return 33;
     case Qt::Key_PageDown:

@@ -22,9 +22,16 @@ struct Nudge {
 // nothing.
 std::optional<Nudge> NudgeFor(int keyCode);
 
-// The platform-neutral key code of a Qt key: letters and digits are their capital character codes,
-// comma 188, full stop 190, Page Up 33, Page Down 34; 0 for keys without one.
-int KeyCodeFor(int qtKey);
+// The XKB key codes of the comma and full stop keys, which X and Wayland give as native scan codes.
+constexpr unsigned XkbComma = 59;
+constexpr unsigned XkbFullStop = 60;
+
+// The platform-neutral key code of a key: letters and digits are their capital character codes,
+// comma 188, full stop 190, Page Up 33, Page Down 34; 0 for keys without one. The comma and full
+// stop keys are known by the key itself (its XKB key code, 0 where the platform gives none), so
+// they count with or without Shift and on every layout; only without a key code does the Qt key
+// decide, as on a US keyboard.
+int KeyCodeFor(int qtKey, unsigned xkbKeycode);
 
 // Whether a coordinate may hold a value: within the 16-bit range, and a Width or Height of at least
 // 1 twip, since an item without width or height vanishes from the screen.

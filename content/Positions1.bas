@@ -1404,7 +1404,7 @@ Public Sub SetPositions1()
   ImagePositions(43,  4,  3) = 975
   ImagePositions(43,  4,  4) = 1095
   ImagePositions(43,  5,  1) = 1515
-  ImagePositions(43,  5,  2) = 3980
+  ImagePositions(43,  5,  2) = 3750
   ImagePositions(43,  5,  3) = 900
   ImagePositions(43,  5,  4) = 840
   ImagePositions(43,  6,  1) = 5880
@@ -1412,7 +1412,7 @@ Public Sub SetPositions1()
   ImagePositions(43,  6,  3) = 975
   ImagePositions(43,  6,  4) = 1095
   ImagePositions(43,  7,  1) = 1540
-  ImagePositions(43,  7,  2) = 5315
+  ImagePositions(43,  7,  2) = 4855
   ImagePositions(43,  7,  3) = 1050
   ImagePositions(43,  7,  4) = 1230
   ImagePositions(43,  8,  1) = 8280
@@ -1602,7 +1602,7 @@ Public Sub SetPositions1()
   ImagePositions(49,  4,  3) = 975
   ImagePositions(49,  4,  4) = 1095
   ImagePositions(49,  5,  1) = 1510
-  ImagePositions(49,  5,  2) = 3950
+  ImagePositions(49,  5,  2) = 3760
   ImagePositions(49,  5,  3) = 840
   ImagePositions(49,  5,  4) = 840
   ImagePositions(49,  6,  1) = 5880
@@ -1610,7 +1610,7 @@ Public Sub SetPositions1()
   ImagePositions(49,  6,  3) = 975
   ImagePositions(49,  6,  4) = 1095
   ImagePositions(49,  7,  1) = 1525
-  ImagePositions(49,  7,  2) = 5270
+  ImagePositions(49,  7,  2) = 4890
   ImagePositions(49,  7,  3) = 1080
   ImagePositions(49,  7,  4) = 1200
   ImagePositions(49,  8,  1) = 8280

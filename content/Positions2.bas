@@ -762,11 +762,11 @@ Public Sub SetPositions2()
   AnswerPositions(43,  1, 3) = 2565
   AnswerPositions(43,  1, 4) = 455
   AnswerPositions(43,  2, 1) = 930
-  AnswerPositions(43,  2, 2) = 4170
+  AnswerPositions(43,  2, 2) = 3940
   AnswerPositions(43,  2, 3) = 2145
   AnswerPositions(43,  2, 4) = 455
   AnswerPositions(43,  3, 1) = 930
-  AnswerPositions(43,  3, 2) = 5700
+  AnswerPositions(43,  3, 2) = 5240
   AnswerPositions(43,  3, 3) = 2145
   AnswerPositions(43,  3, 4) = 455
 
@@ -870,11 +870,11 @@ Public Sub SetPositions2()
   AnswerPositions(49,  1, 3) = 2145
   AnswerPositions(49,  1, 4) = 455
   AnswerPositions(49,  2, 1) = 930
-  AnswerPositions(49,  2, 2) = 4140
+  AnswerPositions(49,  2, 2) = 3950
   AnswerPositions(49,  2, 3) = 2145
   AnswerPositions(49,  2, 4) = 455
   AnswerPositions(49,  3, 1) = 930
-  AnswerPositions(49,  3, 2) = 5640
+  AnswerPositions(49,  3, 2) = 5260
   AnswerPositions(49,  3, 3) = 2145
   AnswerPositions(49,  3, 4) = 455
 

@@ -147,9 +147,10 @@ void EvaluationFrm::Activate()
     FillInEval(EvalNumber);
 }
 
-void EvaluationFrm::KeyDown(int &keyCode, int shift)
+void EvaluationFrm::KeyDown(int &keyCode, int shift, bool repeat)
 {
     Q_UNUSED(shift)
+    Q_UNUSED(repeat) // a held Page key goes on scrolling
     QScrollBar *bar = EvalText->verticalScrollBar();
     if (keyCode == 33)
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
@@ -170,11 +171,11 @@ void EvaluationFrm::FillInEval(Integer evl)
     EvalText->setAccessibleName(FormCaptions[5]);
 }
 
-void EvaluationFrm::LayOutBottom(Integer height, Integer width)
+void EvaluationFrm::LayOutBottom(Twips height, Twips width)
 {
-    const int top = height - 1335;
+    const double top = double(height) - 1335;
     for (Button *button : {NextEval, ReturnBut, Save})
         button->SetTop(top);
-    EvalText->SetHeight(std::max(0, height - 2880));
-    EvalText->SetWidth(std::max(0, width - 990));
+    EvalText->SetHeight(std::max(0.0, double(height) - 2880));
+    EvalText->SetWidth(std::max(0.0, double(width) - 990));
 }

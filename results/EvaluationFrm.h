@@ -12,12 +12,12 @@ public:
     void Load() override;
     void Activate() override;
     void Resize() override;
-    void KeyDown(int &keyCode, int shift) override;
+    void KeyDown(int &keyCode, int shift, bool repeat) override;
 
     // Rebuilds the text of evaluation evl (1..25).
     void FillInEval(Integer evl);
     // The bottom controls follow the outer size of the screens.
-    void LayOutBottom(Integer height, Integer width);
+    void LayOutBottom(Twips height, Twips width);
 
     Forms::Label *Label1, *Label2, *Label3, *LeftRight, *VisualAuditory;
     Forms::TextArea *EvalText;

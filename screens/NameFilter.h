@@ -15,4 +15,8 @@ int FilterKey(int code);
 // so are control characters, which a typed key passes only as an editing command.
 QString FilterText(const QString &text);
 
+// The name as Enter takes it: leading and trailing blanks (U+0020) removed, nothing else; a
+// no-break space or a tab at either end stays.
+QString TrimBlanks(const QString &text);
+
 } // namespace NameFilter

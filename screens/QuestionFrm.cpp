@@ -138,6 +138,7 @@ void QuestionFrm::DisplayQuestion(Integer quest)
     if (quest > count)
         quest = 1;
     CurrentQuestion = quest;
+    ++ShownContent; // a click or key begun on the question before does not act on this one
 
     QuestionNumber->SetCaption(
         LabelTexts[4].left(9) + QString::number(quest) + LabelTexts[18] + QString::number(count));
@@ -262,12 +263,15 @@ void QuestionFrm::Resize()
     ResizeHandler(*this);
 }
 
-void QuestionFrm::KeyDown(int &keyCode, int shift)
+void QuestionFrm::KeyDown(int &keyCode, int shift, bool repeat)
 {
     Q_UNUSED(shift)
-    if (keyCode >= 65 && keyCode <= 67)
-        ChooseResponse(keyCode - 65);
-    else if (ProgramMode == 0)
+    if (keyCode >= 65 && keyCode <= 67) {
+        // A letter held down chooses once; its repeats choose nothing. A held nudge key goes on
+        // nudging.
+        if (!repeat)
+            ChooseResponse(keyCode - 65);
+    } else if (ProgramMode == 0)
         ResizeIt(keyCode);
 }
 

@@ -15,7 +15,7 @@ public:
     void Load() override;
     void Activate() override;
     void Resize() override;
-    void KeyDown(int &keyCode, int shift) override;
+    void KeyDown(int &keyCode, int shift, bool repeat) override;
 
     // Fills the screen for a position of the order (0 wraps to the last, past the last to the
     // first), makes it the current one and shows the screen.

@@ -85,7 +85,7 @@ void WelcomeFrm::UserNameKeyPress(int &code)
 {
     if (code == 13) {
         code = 32; // the box receives a blank at the caret, in front of the trimmed name
-        UserName->SetText(UserName->Text().trimmed());
+        UserName->SetText(NameFilter::TrimBlanks(UserName->Text()));
         if (UserName->Text().isEmpty() && ProgramMode != 0)
             return;
         HandOffFrom(*this);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +112,12 @@ QRectF Union(const QList<QRectF> &rects)
 
 } // namespace
 
+// The buttons the reviewing pass adds in layout authoring mode, above the usual row of buttons.
+std::array<Forms::Button *, 2> AuthoringButtons(QuestionFrm &screen)
+{
+    return {screen.SavePositions, screen.Back};
+}
+
 QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
 {
     QStringList faults;
@@ -129,6 +136,11 @@ QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &boo
             faults << what + QStringLiteral(" is off the screen or over the buttons");
         if (box.intersects(explanation))
             faults << what + QStringLiteral(" is under the explanation box");
+        // What is drawn of the picture: the box shows it from its top left corner, unscaled.
+        const QRect drawn(box.topLeft(), e.size.isValid() ? box.size().boundedTo(e.size) : box.size());
+        for (Forms::Button *button : AuthoringButtons(screen))
+            if (drawn.intersects(button->geometry()))
+                faults << what + QStringLiteral(" is under the %1 button").arg(button->Caption());
         Forms::Label *own = LabelOf(screen, e);
         const int from = DisplayOffset(e);
         for (Forms::Label *label : {screen.TheQuestion, screen.Answer[0], screen.Answer[1], screen.Answer[2]}) {
@@ -167,6 +179,12 @@ QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &boo
         const QString shown = LabelLayout::DisplayText(label->Caption()).trimmed();
         if (QFontMetricsF(label->Style().font).horizontalAdvance(shown) > label->TextRect().width() - 2)
             faults << QStringLiteral("question %1: response %2 does not fit its label").arg(q).arg(QChar('A' + r - 1));
+        for (Forms::Button *button : AuthoringButtons(screen))
+            if (label->geometry().intersects(button->geometry()))
+                faults << QStringLiteral("question %1: response %2 is under the %3 button")
+                              .arg(q)
+                              .arg(QChar('A' + r - 1))
+                              .arg(button->Caption());
         for (const QRectF &letter : Ink(label))
             if (QRectF(explanation).intersects(letter)) {
                 faults << QStringLiteral("question %1: the explanation box covers response %2")

@@ -27,6 +27,9 @@ const int DesignImage[8][4]
     = {{120, 5160, 975, 1095}, {1200, 5160, 975, 1095}, {2280, 5160, 975, 1095}, {3480, 5160, 975, 1095},
         {4680, 5160, 975, 1095}, {5880, 5160, 975, 1095}, {7080, 5160, 975, 1095}, {8280, 5160, 975, 1095}};
 
+// The Save positions and Back buttons of layout authoring.
+const int AuthoringButtonsTop = 6120;
+
 // Stem figures end just below their line, above the capitals of the line after it.
 const int StemFigureHeight = 780;
 
@@ -92,8 +95,12 @@ void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
         lefts[2] = 7080;
     } else {
         if (SpreadApart.contains(q)) {
+            // Response C and its pictures end above the buttons, those of layout authoring
+            // included.
             int step = std::max(960, Up(responsePictureHeight + 300.0));
-            step = std::min(step, Down((6650 - 2640 - 228 - responsePictureHeight / 2.0) / 2));
+            const int above = AuthoringButtonsTop - 30;
+            step = std::min(step, Down((above - 2640 - 228 - responsePictureHeight / 2.0) / 2));
+            step = std::min(step, Down((above - 2640 - 455) / 2.0));
             for (int i = 0; i < 3; ++i)
                 tops[i] = 2640 + i * step;
         }

@@ -13,21 +13,63 @@
 
 using namespace GuiDriver;
 
+namespace {
+
+// Whether the program's window had asked for a position when it was first shown, the moment a
+// window manager places it.
+struct FirstShow : QObject {
+    bool seen = false, positionRequested = false;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!seen && event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            seen = true;
+            positionRequested = static_cast<QWidget *>(watched)->testAttribute(Qt::WA_Moved);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 class TestShell : public QObject {
     Q_OBJECT
 
     QTemporaryDir top;
+    FirstShow firstShow;
 
     QStringList Shown()
     {
         return ShownScreens({welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm});
     }
 
+    // On to the next screen of the road by that screen's own control.
+    void MoveOn()
+    {
+        Forms::Screen *active = Host()->Active();
+        if (active == welcomeFrm) {
+            welcomeFrm->UserName->setFocus();
+            Type(QStringLiteral("Ann"));
+            Key(Qt::Key_Return);
+        } else if (active == introductionFrm) {
+            Click(introductionFrm->AskQuestions);
+        } else if (active == questionFrm) {
+            Click(questionFrm->GoToResults);
+        } else if (active == yourBrainFrm) {
+            Click(yourBrainFrm->Evaluation);
+        } else {
+            Click(evaluationFrm->ReturnBut);
+        }
+        QVERIFY(Host()->Active() != active);
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(top.isValid());
+        qApp->installEventFilter(&firstShow);
         Start(2, top);
+        qApp->removeEventFilter(&firstShow);
     }
 
     void startsOnWelcomeAtTheTopLeft()
@@ -50,6 +92,14 @@ private slots:
         QCOMPARE(StartDir, QDir::toNativeSeparators(top.filePath(QStringLiteral("work/here"))));
         QCOMPARE(DesktopPath, QDir::toNativeSeparators(DesktopFolder(top)) + QDir::separator());
         QCOMPARE(Focus(), welcomeFrm->UserName);
+    }
+
+    // The window asks for the top left corner before it is first shown, though it reads 0,0
+    // already: a window manager places a window that never asked wherever it likes.
+    void topLeftCornerIsRequested()
+    {
+        QVERIFY(firstShow.seen);
+        QVERIFY(firstShow.positionRequested);
     }
 
     // Each hand-off shows the next screen and its activation hides the screens it can come from,
@@ -159,6 +209,32 @@ private slots:
         Host()->close();
         QCOMPARE(endCalls, before + 2);
         QVERIFY(Host()->isVisible()); // the test's stand-in for ending does not close anything
+    }
+
+    // A window far out on a wide desktop, beyond the 32767 twips of 16 bits, keeps its place and
+    // size on every change of screen.
+    void farPositionsAndSizesAreKept()
+    {
+        Host()->move(2600, 1500); // 39000, 22500 twips
+        QTRY_COMPARE(Host()->Active()->Left(), 39000.0);
+        QCOMPARE(Host()->Active()->Top(), 22500.0);
+        Host()->resize(2300, 506); // 34500 twips of client area
+        QTRY_COMPARE(Host()->Active()->Width(), 34500.0 + 240);
+        for (int step = 0; step < 6; ++step) {
+            MoveOn();
+            QCOMPARE(Host()->pos(), QPoint(2600, 1500));
+            QCOMPARE(Host()->size(), QSize(2300, 506));
+            for (Forms::Screen *s : std::initializer_list<Forms::Screen *> {
+                     welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
+                QCOMPARE(s->Left(), 39000.0);
+                QCOMPARE(s->Top(), 22500.0);
+                QCOMPARE(s->Width(), 34740.0);
+            }
+        }
+        QCOMPARE(evaluationFrm->EvalText->Width(), 34740.0 - 990);
+        Host()->resize(659, 506);
+        Host()->move(0, 0);
+        QTRY_COMPARE(Host()->Active()->Left(), 0.0);
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QSet>
+#include <QWindow>
 
 using namespace GuiDriver;
 
@@ -39,6 +40,37 @@ QList<int> ExpectedScores()
 QList<int> Scores()
 {
     return {0, YourScores[1], YourScores[2], YourScores[3], YourScores[4]};
+}
+
+// A double-click as a widget receives it: press, release, double-click, release.
+void DoubleClickWidget(QWidget *widget)
+{
+    const QPoint at = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A double-click as the platform reports it to the window: two presses and releases in quick
+// succession, each delivered to the widget under the mouse at that moment.
+void DoubleClickWindow(QWidget *widget)
+{
+    QTest::mouseDClick(
+        Host()->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(Host(), widget->rect().center()));
+}
+
+// A key held down as the platform reports it: the press, repeats (each a release and a press
+// marked as repeated), the final release; delivered to the window's focused widget.
+void HoldKey(Qt::Key key, const QString &text, int repeats)
+{
+    QWindow *window = Host()->windowHandle();
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, text, false);
+    for (int i = 0; i < repeats; ++i) {
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, text, true);
+    }
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier, text, false);
 }
 
 } // namespace
@@ -369,6 +401,140 @@ private slots:
             QCOMPARE(a->BorderStyle(), 0);
         QVERIFY(questionFrm->GoToResults->isVisibleTo(questionFrm));
         QVERIFY(questionFrm->ExitBut->isVisibleTo(questionFrm));
+    }
+
+    // One gesture, one answer: a double-click on a response or a response picture answers the
+    // question it was made on and nothing after it, however the events arrive; a fresh click then
+    // answers the next question at once.
+    void doubleClickAnswersOnce_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("throughWindow");
+        QTest::newRow("response A, widget events") << 4 << "Answer_0" << false;
+        QTest::newRow("response A, through the window") << 4 << "Answer_0" << true;
+        QTest::newRow("response C, through the window") << 7 << "Answer_2" << true;
+        QTest::newRow("C's picture, widget events") << 8 << "Img_7" << false;
+        QTest::newRow("C's picture, through the window") << 8 << "Img_7" << true;
+    }
+
+    void doubleClickAnswersOnce()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, control);
+        QFETCH(bool, throughWindow);
+        BeginAssessment();
+        // The same question again next, so the second click lands on the same control.
+        QuestionOrder[1] = QuestionOrder[2] = static_cast<Integer>(question);
+        questionFrm->DisplayQuestion(1);
+        auto *target = questionFrm->findChild<QWidget *>(control);
+        QVERIFY(target && target->isVisible());
+        throughWindow ? DoubleClickWindow(target) : DoubleClickWidget(target);
+        QCOMPARE(CurrentQuestion, Integer(2));
+        QCOMPARE(Scores(), ExpectedScores()); // its code added once
+
+        Click(questionFrm->Answer[1]);
+        QCOMPARE(CurrentQuestion, Integer(3));
+        QCOMPARE(YourAnswers[question], Integer(2));
+    }
+
+    // A button's double-click that changes the screen does not press what the next screen has
+    // under the mouse: Go To Results stands where the results screen has Start New Assessment,
+    // and Next where it has Personal Evaluation.
+    void doubleClickedButtonClicksOnce()
+    {
+        BeginAssessment();
+        Key(Qt::Key_A);
+        DoubleClickWindow(questionFrm->GoToResults);
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+        QCOMPARE(YourAnswers[QuestionOrder[1]], Integer(1)); // not cleared by a new assessment
+
+        Click(yourBrainFrm->Review);
+        DoubleClickWindow(questionFrm->NextQuestion);
+        QCOMPARE(Host()->Active(), questionFrm);
+        QCOMPARE(CurrentQuestion, Integer(2));
+        questionFrm->DisplayQuestion(20);
+        DoubleClickWindow(questionFrm->NextQuestion);
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+    }
+
+    // A press on the question before does not click the question that replaced it.
+    void clickBegunOnAReplacedQuestionDoesNothing()
+    {
+        BeginAssessment();
+        QWidget *answer = questionFrm->Answer[0];
+        QTest::mousePress(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+        Key(Qt::Key_B); // the question is answered and replaced while the button is down
+        QTest::mouseRelease(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
+        QCOMPARE(CurrentQuestion, Integer(2));
+        QCOMPARE(YourAnswers[QuestionOrder[1]], Integer(2));
+        QCOMPARE(YourAnswers[QuestionOrder[2]], Integer(0));
+    }
+
+    // A key held down answers one question; its repeats and its release do nothing on the next
+    // one, nor on the next screen. A fresh press answers at once.
+    void heldKeyAnswersOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("A") << int(Qt::Key_A) << "a";
+        QTest::newRow("C") << int(Qt::Key_C) << "c";
+    }
+
+    void heldKeyAnswersOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        BeginAssessment();
+        HoldKey(Qt::Key(key), text, 15);
+        QCOMPARE(CurrentQuestion, Integer(2));
+        QCOMPARE(Scores(), ExpectedScores());
+        HoldKey(Qt::Key(key), text, 0);
+        QCOMPARE(CurrentQuestion, Integer(3));
+
+        // The last question: the held key opens the results and does nothing there.
+        questionFrm->DisplayQuestion(20);
+        HoldKey(Qt::Key(key), text, 15);
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+        QCOMPARE(CurrentQuestion, Integer(21));
+    }
+
+    // Enter held on the name box moves on to the introduction once: its repeats do not press
+    // Begin Questions there, nor Go To Results after it.
+    void heldEnterMovesOnOnce()
+    {
+        BackToWelcome();
+        Type(QStringLiteral("Ann"));
+        HoldKey(Qt::Key_Return, QStringLiteral("\r"), 20);
+        QCOMPARE(Host()->Active(), introductionFrm);
+        HoldKey(Qt::Key_Return, QStringLiteral("\r"), 20);
+        QCOMPARE(Host()->Active(), questionFrm);
+        QCOMPARE(Focus(), questionFrm->GoToResults);
+        HoldKey(Qt::Key_Space, QStringLiteral(" "), 20);
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+    }
+
+    // Start New Assessment shows the name box reset to a single blank, the caret after it.
+    void startNewAssessmentResetsTheName()
+    {
+        BeginAssessment(QStringLiteral("Zoe"));
+        Click(questionFrm->GoToResults);
+        Click(yourBrainFrm->StartAgain);
+        QCOMPARE(Host()->Active(), welcomeFrm);
+        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" "));
+        QCOMPARE(welcomeFrm->UserName->SelStart(), 1);
+        Type(QStringLiteral("Ann"));
+        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" Ann"));
+    }
+
+    // Enter removes blanks only: a no-break space typed at the end stays part of the name.
+    void enterTrimsBlanksOnly()
+    {
+        BackToWelcome();
+        Type(QStringLiteral("Ann\u00a0 "));
+        Key(Qt::Key_Return);
+        QCOMPARE(Host()->Active(), introductionFrm);
+        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" Ann\u00a0"));
     }
 
     void summaryStaysInsideTheExplanationBox()

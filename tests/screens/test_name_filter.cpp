@@ -10,6 +10,8 @@ private slots:
     void filterKey();
     void filterText_data();
     void filterText();
+    void trimBlanks_data();
+    void trimBlanks();
 };
 
 void TestNameFilter::filterKey_data()
@@ -96,6 +98,33 @@ void TestNameFilter::filterText()
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
     QCOMPARE(NameFilter::FilterText(pasted), kept);
+}
+
+void TestNameFilter::trimBlanks_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("trimmed");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("blanks only") << "   " << QString();
+    QTest::newRow("leading blank of the reset box") << " Ann"
+                                                    << "Ann";
+    QTest::newRow("blanks at both ends") << "  Ann Lee  "
+                                         << "Ann Lee";
+    QTest::newRow("inner blanks stay") << "Mary  Ann"
+                                       << "Mary  Ann";
+    QTest::newRow("no-break spaces stay")
+        << QString::fromUtf16(u" \u00A0Ann\u00A0 ") << QString::fromUtf16(u"\u00A0Ann\u00A0");
+    QTest::newRow("a no-break space alone stays") << QString::fromUtf16(u"\u00A0") << QString::fromUtf16(u"\u00A0");
+    QTest::newRow("pasted tab and line end stay") << " Ann\t\r\n "
+                                                  << "Ann\t\r\n";
+}
+
+void TestNameFilter::trimBlanks()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, trimmed);
+    QCOMPARE(NameFilter::TrimBlanks(box), trimmed);
 }
 
 QTEST_GUILESS_MAIN(TestNameFilter)
