@@ -111,7 +111,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(7,  1, 1) = 880
   AnswerPositions(7,  1, 2) = 2640
-  AnswerPositions(7,  1, 3) = 3805
+  AnswerPositions(7,  1, 3) = 4990
   AnswerPositions(7,  1, 4) = 455
   AnswerPositions(7,  2, 1) = 880
   AnswerPositions(7,  2, 2) = 3600
@@ -119,13 +119,13 @@ Public Sub SetPositions2()
   AnswerPositions(7,  2, 4) = 455
   AnswerPositions(7,  3, 1) = 880
   AnswerPositions(7,  3, 2) = 4560
-  AnswerPositions(7,  3, 3) = 3825
+  AnswerPositions(7,  3, 3) = 4150
   AnswerPositions(7,  3, 4) = 455
 
-  ExplainPositions(7, 1) = 5500
+  ExplainPositions(7, 1) = 5850
   ExplainPositions(7, 2) = 2650
-  ExplainPositions(7, 3) = 3800
-  ExplainPositions(7, 4) = 2825
+  ExplainPositions(7, 3) = 3450
+  ExplainPositions(7, 4) = 3150
 
   AnswerPositions(8,  1, 1) = 880
   AnswerPositions(8,  1, 2) = 2640
@@ -201,7 +201,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(12,  1, 1) = 930
   AnswerPositions(12,  1, 2) = 2640
-  AnswerPositions(12,  1, 3) = 4615
+  AnswerPositions(12,  1, 3) = 4960
   AnswerPositions(12,  1, 4) = 455
   AnswerPositions(12,  2, 1) = 930
   AnswerPositions(12,  2, 2) = 3600
@@ -212,10 +212,10 @@ Public Sub SetPositions2()
   AnswerPositions(12,  3, 3) = 4630
   AnswerPositions(12,  3, 4) = 455
 
-  ExplainPositions(12, 1) = 5600
+  ExplainPositions(12, 1) = 5850
   ExplainPositions(12, 2) = 2650
-  ExplainPositions(12, 3) = 3700
-  ExplainPositions(12, 4) = 2825
+  ExplainPositions(12, 3) = 3450
+  ExplainPositions(12, 4) = 3150
 
   AnswerPositions(13,  1, 1) = 930
   AnswerPositions(13,  1, 2) = 2640
@@ -417,25 +417,25 @@ Public Sub SetPositions2()
 
   AnswerPositions(24,  1, 1) = 930
   AnswerPositions(24,  1, 2) = 2640
-  AnswerPositions(24,  1, 3) = 3495
+  AnswerPositions(24,  1, 3) = 3585
   AnswerPositions(24,  1, 4) = 455
   AnswerPositions(24,  2, 1) = 930
   AnswerPositions(24,  2, 2) = 3600
-  AnswerPositions(24,  2, 3) = 4160
+  AnswerPositions(24,  2, 3) = 4500
   AnswerPositions(24,  2, 4) = 455
   AnswerPositions(24,  3, 1) = 930
   AnswerPositions(24,  3, 2) = 4560
   AnswerPositions(24,  3, 3) = 4000
   AnswerPositions(24,  3, 4) = 455
 
-  ExplainPositions(24, 1) = 5350
+  ExplainPositions(24, 1) = 5450
   ExplainPositions(24, 2) = 2650
-  ExplainPositions(24, 3) = 3950
-  ExplainPositions(24, 4) = 2500
+  ExplainPositions(24, 3) = 3850
+  ExplainPositions(24, 4) = 2825
 
   AnswerPositions(25,  1, 1) = 930
   AnswerPositions(25,  1, 2) = 2640
-  AnswerPositions(25,  1, 3) = 4865
+  AnswerPositions(25,  1, 3) = 4180
   AnswerPositions(25,  1, 4) = 455
   AnswerPositions(25,  2, 1) = 930
   AnswerPositions(25,  2, 2) = 3600
@@ -443,13 +443,13 @@ Public Sub SetPositions2()
   AnswerPositions(25,  2, 4) = 455
   AnswerPositions(25,  3, 1) = 930
   AnswerPositions(25,  3, 2) = 4560
-  AnswerPositions(25,  3, 3) = 4215
+  AnswerPositions(25,  3, 3) = 5005
   AnswerPositions(25,  3, 4) = 455
 
-  ExplainPositions(25, 1) = 5800
+  ExplainPositions(25, 1) = 5850
   ExplainPositions(25, 2) = 2650
-  ExplainPositions(25, 3) = 3500
-  ExplainPositions(25, 4) = 2825
+  ExplainPositions(25, 3) = 3450
+  ExplainPositions(25, 4) = 3150
 
   AnswerPositions(26,  1, 1) = 930
   AnswerPositions(26,  1, 2) = 2640
