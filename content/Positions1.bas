@@ -133,11 +133,11 @@ Public Sub SetPositions1()
   ImagePositions(4,  8,  3) = 975
   ImagePositions(4,  8,  4) = 1095
 
-  ImagePositions(5,  1,  1) = 4365
+  ImagePositions(5,  1,  1) = 4075
   ImagePositions(5,  1,  2) = 1060
   ImagePositions(5,  1,  3) = 1165
   ImagePositions(5,  1,  4) = 330
-  ImagePositions(5,  2,  1) = 5875
+  ImagePositions(5,  2,  1) = 6835
   ImagePositions(5,  2,  2) = 1060
   ImagePositions(5,  2,  3) = 1305
   ImagePositions(5,  2,  4) = 330
