@@ -133,11 +133,11 @@ Public Sub SetPositions1()
   ImagePositions(4,  8,  3) = 975
   ImagePositions(4,  8,  4) = 1095
 
-  ImagePositions(5,  1,  1) = 4365
+  ImagePositions(5,  1,  1) = 4075
   ImagePositions(5,  1,  2) = 1060
   ImagePositions(5,  1,  3) = 1165
   ImagePositions(5,  1,  4) = 330
-  ImagePositions(5,  2,  1) = 5875
+  ImagePositions(5,  2,  1) = 6835
   ImagePositions(5,  2,  2) = 1060
   ImagePositions(5,  2,  3) = 1305
   ImagePositions(5,  2,  4) = 330
@@ -463,11 +463,11 @@ Public Sub SetPositions1()
   ImagePositions(14,  8,  3) = 975
   ImagePositions(14,  8,  4) = 1095
 
-  ImagePositions(15,  1,  1) = 5585
+  ImagePositions(15,  1,  1) = 5675
   ImagePositions(15,  1,  2) = 870
   ImagePositions(15,  1,  3) = 450
   ImagePositions(15,  1,  4) = 600
-  ImagePositions(15,  2,  1) = 7065
+  ImagePositions(15,  2,  1) = 6975
   ImagePositions(15,  2,  2) = 870
   ImagePositions(15,  2,  3) = 450
   ImagePositions(15,  2,  4) = 600
@@ -958,11 +958,11 @@ Public Sub SetPositions1()
   ImagePositions(29,  8,  3) = 975
   ImagePositions(29,  8,  4) = 1095
 
-  ImagePositions(30,  1,  1) = 3585
+  ImagePositions(30,  1,  1) = 3050
   ImagePositions(30,  1,  2) = 1020
   ImagePositions(30,  1,  3) = 600
   ImagePositions(30,  1,  4) = 450
-  ImagePositions(30,  2,  1) = 5475
+  ImagePositions(30,  2,  1) = 4940
   ImagePositions(30,  2,  2) = 1020
   ImagePositions(30,  2,  3) = 1050
   ImagePositions(30,  2,  4) = 450

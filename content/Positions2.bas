@@ -21,7 +21,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(2,  1, 1) = 880
   AnswerPositions(2,  1, 2) = 2640
-  AnswerPositions(2,  1, 3) = 4465
+  AnswerPositions(2,  1, 3) = 4785
   AnswerPositions(2,  1, 4) = 455
   AnswerPositions(2,  2, 1) = 880
   AnswerPositions(2,  2, 2) = 3600
@@ -39,7 +39,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(3,  1, 1) = 880
   AnswerPositions(3,  1, 2) = 2640
-  AnswerPositions(3,  1, 3) = 3605
+  AnswerPositions(3,  1, 3) = 4605
   AnswerPositions(3,  1, 4) = 455
   AnswerPositions(3,  2, 1) = 880
   AnswerPositions(3,  2, 2) = 3600
@@ -47,12 +47,12 @@ Public Sub SetPositions2()
   AnswerPositions(3,  2, 4) = 455
   AnswerPositions(3,  3, 1) = 880
   AnswerPositions(3,  3, 2) = 4560
-  AnswerPositions(3,  3, 3) = 4910
+  AnswerPositions(3,  3, 3) = 4465
   AnswerPositions(3,  3, 4) = 455
 
-  ExplainPositions(3, 1) = 5800
+  ExplainPositions(3, 1) = 5500
   ExplainPositions(3, 2) = 2650
-  ExplainPositions(3, 3) = 3500
+  ExplainPositions(3, 3) = 3800
   ExplainPositions(3, 4) = 3150
 
   AnswerPositions(4,  1, 1) = 880
@@ -111,7 +111,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(7,  1, 1) = 880
   AnswerPositions(7,  1, 2) = 2640
-  AnswerPositions(7,  1, 3) = 3805
+  AnswerPositions(7,  1, 3) = 4990
   AnswerPositions(7,  1, 4) = 455
   AnswerPositions(7,  2, 1) = 880
   AnswerPositions(7,  2, 2) = 3600
@@ -119,13 +119,13 @@ Public Sub SetPositions2()
   AnswerPositions(7,  2, 4) = 455
   AnswerPositions(7,  3, 1) = 880
   AnswerPositions(7,  3, 2) = 4560
-  AnswerPositions(7,  3, 3) = 3825
+  AnswerPositions(7,  3, 3) = 4150
   AnswerPositions(7,  3, 4) = 455
 
-  ExplainPositions(7, 1) = 5500
+  ExplainPositions(7, 1) = 5850
   ExplainPositions(7, 2) = 2650
-  ExplainPositions(7, 3) = 3800
-  ExplainPositions(7, 4) = 2825
+  ExplainPositions(7, 3) = 3450
+  ExplainPositions(7, 4) = 3150
 
   AnswerPositions(8,  1, 1) = 880
   AnswerPositions(8,  1, 2) = 2640
@@ -165,21 +165,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(10,  1, 1) = 880
   AnswerPositions(10,  1, 2) = 2640
-  AnswerPositions(10,  1, 3) = 3765
+  AnswerPositions(10,  1, 3) = 4200
   AnswerPositions(10,  1, 4) = 455
   AnswerPositions(10,  2, 1) = 880
   AnswerPositions(10,  2, 2) = 3600
-  AnswerPositions(10,  2, 3) = 3940
+  AnswerPositions(10,  2, 3) = 4735
   AnswerPositions(10,  2, 4) = 455
   AnswerPositions(10,  3, 1) = 880
   AnswerPositions(10,  3, 2) = 4560
   AnswerPositions(10,  3, 3) = 2145
   AnswerPositions(10,  3, 4) = 455
 
-  ExplainPositions(10, 1) = 5350
+  ExplainPositions(10, 1) = 5650
   ExplainPositions(10, 2) = 2650
-  ExplainPositions(10, 3) = 3950
-  ExplainPositions(10, 4) = 2500
+  ExplainPositions(10, 3) = 3650
+  ExplainPositions(10, 4) = 3150
 
   AnswerPositions(11,  1, 1) = 1080
   AnswerPositions(11,  1, 2) = 2840
@@ -201,7 +201,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(12,  1, 1) = 930
   AnswerPositions(12,  1, 2) = 2640
-  AnswerPositions(12,  1, 3) = 4615
+  AnswerPositions(12,  1, 3) = 4960
   AnswerPositions(12,  1, 4) = 455
   AnswerPositions(12,  2, 1) = 930
   AnswerPositions(12,  2, 2) = 3600
@@ -212,14 +212,14 @@ Public Sub SetPositions2()
   AnswerPositions(12,  3, 3) = 4630
   AnswerPositions(12,  3, 4) = 455
 
-  ExplainPositions(12, 1) = 5600
+  ExplainPositions(12, 1) = 5850
   ExplainPositions(12, 2) = 2650
-  ExplainPositions(12, 3) = 3700
-  ExplainPositions(12, 4) = 2825
+  ExplainPositions(12, 3) = 3450
+  ExplainPositions(12, 4) = 3150
 
   AnswerPositions(13,  1, 1) = 930
   AnswerPositions(13,  1, 2) = 2640
-  AnswerPositions(13,  1, 3) = 4705
+  AnswerPositions(13,  1, 3) = 4415
   AnswerPositions(13,  1, 4) = 455
   AnswerPositions(13,  2, 1) = 930
   AnswerPositions(13,  2, 2) = 3600
@@ -273,7 +273,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(16,  1, 1) = 930
   AnswerPositions(16,  1, 2) = 2640
-  AnswerPositions(16,  1, 3) = 4695
+  AnswerPositions(16,  1, 3) = 4280
   AnswerPositions(16,  1, 4) = 455
   AnswerPositions(16,  2, 1) = 930
   AnswerPositions(16,  2, 2) = 3600
@@ -281,17 +281,17 @@ Public Sub SetPositions2()
   AnswerPositions(16,  2, 4) = 455
   AnswerPositions(16,  3, 1) = 930
   AnswerPositions(16,  3, 2) = 4560
-  AnswerPositions(16,  3, 3) = 4520
+  AnswerPositions(16,  3, 3) = 4785
   AnswerPositions(16,  3, 4) = 455
 
-  ExplainPositions(16, 1) = 5650
+  ExplainPositions(16, 1) = 5750
   ExplainPositions(16, 2) = 2650
-  ExplainPositions(16, 3) = 3650
+  ExplainPositions(16, 3) = 3550
   ExplainPositions(16, 4) = 3150
 
   AnswerPositions(17,  1, 1) = 930
   AnswerPositions(17,  1, 2) = 2640
-  AnswerPositions(17,  1, 3) = 4125
+  AnswerPositions(17,  1, 3) = 4325
   AnswerPositions(17,  1, 4) = 455
   AnswerPositions(17,  2, 1) = 930
   AnswerPositions(17,  2, 2) = 3600
@@ -299,13 +299,13 @@ Public Sub SetPositions2()
   AnswerPositions(17,  2, 4) = 455
   AnswerPositions(17,  3, 1) = 930
   AnswerPositions(17,  3, 2) = 4560
-  AnswerPositions(17,  3, 3) = 4645
+  AnswerPositions(17,  3, 3) = 4680
   AnswerPositions(17,  3, 4) = 455
 
   ExplainPositions(17, 1) = 5750
   ExplainPositions(17, 2) = 2650
   ExplainPositions(17, 3) = 3550
-  ExplainPositions(17, 4) = 3150
+  ExplainPositions(17, 4) = 2825
 
   AnswerPositions(18,  1, 1) = 1080
   AnswerPositions(18,  1, 2) = 2840
@@ -349,7 +349,7 @@ Public Sub SetPositions2()
   AnswerPositions(20,  1, 4) = 455
   AnswerPositions(20,  2, 1) = 930
   AnswerPositions(20,  2, 2) = 3600
-  AnswerPositions(20,  2, 3) = 4115
+  AnswerPositions(20,  2, 3) = 4355
   AnswerPositions(20,  2, 4) = 455
   AnswerPositions(20,  3, 1) = 930
   AnswerPositions(20,  3, 2) = 4560
@@ -381,7 +381,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(22,  1, 1) = 930
   AnswerPositions(22,  1, 2) = 2640
-  AnswerPositions(22,  1, 3) = 3975
+  AnswerPositions(22,  1, 3) = 4895
   AnswerPositions(22,  1, 4) = 455
   AnswerPositions(22,  2, 1) = 930
   AnswerPositions(22,  2, 2) = 3600
@@ -392,10 +392,10 @@ Public Sub SetPositions2()
   AnswerPositions(22,  3, 3) = 4385
   AnswerPositions(22,  3, 4) = 455
 
-  ExplainPositions(22, 1) = 5350
+  ExplainPositions(22, 1) = 5850
   ExplainPositions(22, 2) = 2650
-  ExplainPositions(22, 3) = 3950
-  ExplainPositions(22, 4) = 2825
+  ExplainPositions(22, 3) = 3450
+  ExplainPositions(22, 4) = 3150
 
   AnswerPositions(23,  1, 1) = 930
   AnswerPositions(23,  1, 2) = 2640
@@ -407,35 +407,35 @@ Public Sub SetPositions2()
   AnswerPositions(23,  2, 4) = 455
   AnswerPositions(23,  3, 1) = 930
   AnswerPositions(23,  3, 2) = 4560
-  AnswerPositions(23,  3, 3) = 4115
+  AnswerPositions(23,  3, 3) = 4990
   AnswerPositions(23,  3, 4) = 455
 
-  ExplainPositions(23, 1) = 5750
+  ExplainPositions(23, 1) = 5850
   ExplainPositions(23, 2) = 2650
-  ExplainPositions(23, 3) = 3550
+  ExplainPositions(23, 3) = 3450
   ExplainPositions(23, 4) = 3150
 
   AnswerPositions(24,  1, 1) = 930
   AnswerPositions(24,  1, 2) = 2640
-  AnswerPositions(24,  1, 3) = 3495
+  AnswerPositions(24,  1, 3) = 3585
   AnswerPositions(24,  1, 4) = 455
   AnswerPositions(24,  2, 1) = 930
   AnswerPositions(24,  2, 2) = 3600
-  AnswerPositions(24,  2, 3) = 4160
+  AnswerPositions(24,  2, 3) = 4500
   AnswerPositions(24,  2, 4) = 455
   AnswerPositions(24,  3, 1) = 930
   AnswerPositions(24,  3, 2) = 4560
   AnswerPositions(24,  3, 3) = 4000
   AnswerPositions(24,  3, 4) = 455
 
-  ExplainPositions(24, 1) = 5350
+  ExplainPositions(24, 1) = 5450
   ExplainPositions(24, 2) = 2650
-  ExplainPositions(24, 3) = 3950
-  ExplainPositions(24, 4) = 2500
+  ExplainPositions(24, 3) = 3850
+  ExplainPositions(24, 4) = 2825
 
   AnswerPositions(25,  1, 1) = 930
   AnswerPositions(25,  1, 2) = 2640
-  AnswerPositions(25,  1, 3) = 4865
+  AnswerPositions(25,  1, 3) = 4180
   AnswerPositions(25,  1, 4) = 455
   AnswerPositions(25,  2, 1) = 930
   AnswerPositions(25,  2, 2) = 3600
@@ -443,13 +443,13 @@ Public Sub SetPositions2()
   AnswerPositions(25,  2, 4) = 455
   AnswerPositions(25,  3, 1) = 930
   AnswerPositions(25,  3, 2) = 4560
-  AnswerPositions(25,  3, 3) = 4215
+  AnswerPositions(25,  3, 3) = 5005
   AnswerPositions(25,  3, 4) = 455
 
-  ExplainPositions(25, 1) = 5800
+  ExplainPositions(25, 1) = 5850
   ExplainPositions(25, 2) = 2650
-  ExplainPositions(25, 3) = 3500
-  ExplainPositions(25, 4) = 2825
+  ExplainPositions(25, 3) = 3450
+  ExplainPositions(25, 4) = 3150
 
   AnswerPositions(26,  1, 1) = 930
   AnswerPositions(26,  1, 2) = 2640
@@ -529,7 +529,7 @@ Public Sub SetPositions2()
   AnswerPositions(30,  1, 4) = 455
   AnswerPositions(30,  2, 1) = 930
   AnswerPositions(30,  2, 2) = 3600
-  AnswerPositions(30,  2, 3) = 3680
+  AnswerPositions(30,  2, 3) = 4350
   AnswerPositions(30,  2, 4) = 455
   AnswerPositions(30,  3, 1) = 930
   AnswerPositions(30,  3, 2) = 4560
