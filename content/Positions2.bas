@@ -547,7 +547,7 @@ Public Sub SetPositions2()
   AnswerPositions(31,  1, 4) = 455
   AnswerPositions(31,  2, 1) = 930
   AnswerPositions(31,  2, 2) = 3600
-  AnswerPositions(31,  2, 3) = 3880
+  AnswerPositions(31,  2, 3) = 4220
   AnswerPositions(31,  2, 4) = 455
   AnswerPositions(31,  3, 1) = 930
   AnswerPositions(31,  3, 2) = 4560
@@ -579,7 +579,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(33,  1, 1) = 930
   AnswerPositions(33,  1, 2) = 2640
-  AnswerPositions(33,  1, 3) = 4155
+  AnswerPositions(33,  1, 3) = 4805
   AnswerPositions(33,  1, 4) = 455
   AnswerPositions(33,  2, 1) = 930
   AnswerPositions(33,  2, 2) = 3600
@@ -590,9 +590,9 @@ Public Sub SetPositions2()
   AnswerPositions(33,  3, 3) = 4755
   AnswerPositions(33,  3, 4) = 455
 
-  ExplainPositions(33, 1) = 5700
+  ExplainPositions(33, 1) = 5750
   ExplainPositions(33, 2) = 2650
-  ExplainPositions(33, 3) = 3600
+  ExplainPositions(33, 3) = 3550
   ExplainPositions(33, 4) = 3150
 
   AnswerPositions(34,  1, 1) = 930
@@ -619,7 +619,7 @@ Public Sub SetPositions2()
   AnswerPositions(35,  1, 4) = 455
   AnswerPositions(35,  2, 1) = 930
   AnswerPositions(35,  2, 2) = 3600
-  AnswerPositions(35,  2, 3) = 3995
+  AnswerPositions(35,  2, 3) = 4200
   AnswerPositions(35,  2, 4) = 455
   AnswerPositions(35,  3, 1) = 930
   AnswerPositions(35,  3, 2) = 4560
@@ -633,11 +633,11 @@ Public Sub SetPositions2()
 
   AnswerPositions(36,  1, 1) = 930
   AnswerPositions(36,  1, 2) = 2640
-  AnswerPositions(36,  1, 3) = 4020
+  AnswerPositions(36,  1, 3) = 4095
   AnswerPositions(36,  1, 4) = 455
   AnswerPositions(36,  2, 1) = 930
   AnswerPositions(36,  2, 2) = 3600
-  AnswerPositions(36,  2, 3) = 3785
+  AnswerPositions(36,  2, 3) = 4045
   AnswerPositions(36,  2, 4) = 455
   AnswerPositions(36,  3, 1) = 930
   AnswerPositions(36,  3, 2) = 4560
@@ -651,7 +651,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(37,  1, 1) = 930
   AnswerPositions(37,  1, 2) = 2640
-  AnswerPositions(37,  1, 3) = 3275
+  AnswerPositions(37,  1, 3) = 4705
   AnswerPositions(37,  1, 4) = 455
   AnswerPositions(37,  2, 1) = 930
   AnswerPositions(37,  2, 2) = 3600
@@ -662,9 +662,9 @@ Public Sub SetPositions2()
   AnswerPositions(37,  3, 3) = 3955
   AnswerPositions(37,  3, 4) = 455
 
-  ExplainPositions(37, 1) = 5350
+  ExplainPositions(37, 1) = 5650
   ExplainPositions(37, 2) = 2650
-  ExplainPositions(37, 3) = 3950
+  ExplainPositions(37, 3) = 3650
   ExplainPositions(37, 4) = 3150
 
   AnswerPositions(38,  1, 1) = 930
@@ -673,16 +673,16 @@ Public Sub SetPositions2()
   AnswerPositions(38,  1, 4) = 455
   AnswerPositions(38,  2, 1) = 930
   AnswerPositions(38,  2, 2) = 3600
-  AnswerPositions(38,  2, 3) = 4220
+  AnswerPositions(38,  2, 3) = 4350
   AnswerPositions(38,  2, 4) = 455
   AnswerPositions(38,  3, 1) = 930
   AnswerPositions(38,  3, 2) = 4560
-  AnswerPositions(38,  3, 3) = 4930
+  AnswerPositions(38,  3, 3) = 4305
   AnswerPositions(38,  3, 4) = 455
 
-  ExplainPositions(38, 1) = 5850
+  ExplainPositions(38, 1) = 5800
   ExplainPositions(38, 2) = 2650
-  ExplainPositions(38, 3) = 3450
+  ExplainPositions(38, 3) = 3500
   ExplainPositions(38, 4) = 3150
 
   AnswerPositions(39,  1, 1) = 930
@@ -727,7 +727,7 @@ Public Sub SetPositions2()
   AnswerPositions(41,  1, 4) = 455
   AnswerPositions(41,  2, 1) = 930
   AnswerPositions(41,  2, 2) = 3600
-  AnswerPositions(41,  2, 3) = 4540
+  AnswerPositions(41,  2, 3) = 4560
   AnswerPositions(41,  2, 4) = 455
   AnswerPositions(41,  3, 1) = 930
   AnswerPositions(41,  3, 2) = 4560
@@ -741,20 +741,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(42,  1, 1) = 930
   AnswerPositions(42,  1, 2) = 2640
-  AnswerPositions(42,  1, 3) = 3840
+  AnswerPositions(42,  1, 3) = 4505
   AnswerPositions(42,  1, 4) = 455
   AnswerPositions(42,  2, 1) = 930
   AnswerPositions(42,  2, 2) = 3600
-  AnswerPositions(42,  2, 3) = 4640
+  AnswerPositions(42,  2, 3) = 4230
   AnswerPositions(42,  2, 4) = 455
   AnswerPositions(42,  3, 1) = 930
   AnswerPositions(42,  3, 2) = 4560
-  AnswerPositions(42,  3, 3) = 3385
+  AnswerPositions(42,  3, 3) = 4305
   AnswerPositions(42,  3, 4) = 455
 
-  ExplainPositions(42, 1) = 5600
+  ExplainPositions(42, 1) = 5450
   ExplainPositions(42, 2) = 2650
-  ExplainPositions(42, 3) = 3700
+  ExplainPositions(42, 3) = 3850
   ExplainPositions(42, 4) = 3150
 
   AnswerPositions(43,  1, 1) = 930
@@ -777,20 +777,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(44,  1, 1) = 930
   AnswerPositions(44,  1, 2) = 2640
-  AnswerPositions(44,  1, 3) = 4650
+  AnswerPositions(44,  1, 3) = 4755
   AnswerPositions(44,  1, 4) = 455
   AnswerPositions(44,  2, 1) = 930
   AnswerPositions(44,  2, 2) = 3600
-  AnswerPositions(44,  2, 3) = 4250
+  AnswerPositions(44,  2, 3) = 4780
   AnswerPositions(44,  2, 4) = 455
   AnswerPositions(44,  3, 1) = 930
   AnswerPositions(44,  3, 2) = 4560
   AnswerPositions(44,  3, 3) = 4175
   AnswerPositions(44,  3, 4) = 455
 
-  ExplainPositions(44, 1) = 5600
+  ExplainPositions(44, 1) = 5750
   ExplainPositions(44, 2) = 2650
-  ExplainPositions(44, 3) = 3700
+  ExplainPositions(44, 3) = 3550
   ExplainPositions(44, 4) = 3150
 
   AnswerPositions(45,  1, 1) = 930
@@ -921,7 +921,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(52,  1, 1) = 930
   AnswerPositions(52,  1, 2) = 2640
-  AnswerPositions(52,  1, 3) = 4455
+  AnswerPositions(52,  1, 3) = 4605
   AnswerPositions(52,  1, 4) = 455
   AnswerPositions(52,  2, 1) = 930
   AnswerPositions(52,  2, 2) = 3600
@@ -1022,9 +1022,9 @@ Public Sub SetPositions2()
   AnswerPositions(57,  3, 3) = 2990
   AnswerPositions(57,  3, 4) = 455
 
-  ExplainPositions(57, 1) = 5250
+  ExplainPositions(57, 1) = 5000
   ExplainPositions(57, 2) = 2650
-  ExplainPositions(57, 3) = 4050
+  ExplainPositions(57, 3) = 4300
   ExplainPositions(57, 4) = 3150
 
   AnswerPositions(58,  1, 1) = 930
@@ -1065,7 +1065,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(60,  1, 1) = 930
   AnswerPositions(60,  1, 2) = 2640
-  AnswerPositions(60,  1, 3) = 3735
+  AnswerPositions(60,  1, 3) = 4330
   AnswerPositions(60,  1, 4) = 455
   AnswerPositions(60,  2, 1) = 930
   AnswerPositions(60,  2, 2) = 3600
@@ -1073,12 +1073,12 @@ Public Sub SetPositions2()
   AnswerPositions(60,  2, 4) = 455
   AnswerPositions(60,  3, 1) = 930
   AnswerPositions(60,  3, 2) = 4560
-  AnswerPositions(60,  3, 3) = 4550
+  AnswerPositions(60,  3, 3) = 5005
   AnswerPositions(60,  3, 4) = 455
 
-  ExplainPositions(60, 1) = 5500
+  ExplainPositions(60, 1) = 5850
   ExplainPositions(60, 2) = 2650
-  ExplainPositions(60, 3) = 3800
+  ExplainPositions(60, 3) = 3450
   ExplainPositions(60, 4) = 3150
 
 End Sub
