@@ -1932,7 +1932,7 @@ Public Sub SetPositions1()
   ImagePositions(59,  4,  3) = 975
   ImagePositions(59,  4,  4) = 1095
   ImagePositions(59,  5,  1) = 1520
-  ImagePositions(59,  5,  2) = 3695
+  ImagePositions(59,  5,  2) = 3690
   ImagePositions(59,  5,  3) = 1050
   ImagePositions(59,  5,  4) = 1050
   ImagePositions(59,  6,  1) = 5880
@@ -1940,7 +1940,7 @@ Public Sub SetPositions1()
   ImagePositions(59,  6,  3) = 975
   ImagePositions(59,  6,  4) = 1095
   ImagePositions(59,  7,  1) = 1540
-  ImagePositions(59,  7,  2) = 5045
+  ImagePositions(59,  7,  2) = 5035
   ImagePositions(59,  7,  3) = 1050
   ImagePositions(59,  7,  4) = 1050
   ImagePositions(59,  8,  1) = 8280

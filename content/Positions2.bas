@@ -1050,11 +1050,11 @@ Public Sub SetPositions2()
   AnswerPositions(59,  1, 3) = 2145
   AnswerPositions(59,  1, 4) = 455
   AnswerPositions(59,  2, 1) = 930
-  AnswerPositions(59,  2, 2) = 3990
+  AnswerPositions(59,  2, 2) = 3985
   AnswerPositions(59,  2, 3) = 2145
   AnswerPositions(59,  2, 4) = 455
   AnswerPositions(59,  3, 1) = 930
-  AnswerPositions(59,  3, 2) = 5340
+  AnswerPositions(59,  3, 2) = 5330
   AnswerPositions(59,  3, 3) = 2145
   AnswerPositions(59,  3, 4) = 455
 
