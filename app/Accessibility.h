@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Tells assistive technology what the forms layer's own controls are: a label is static text and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The forms layer: screens and controls placed in twips (15 to a logical pixel), with the events the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "Save positions": writes the layout tables as Positions1.bas and Positions2.bas in the current

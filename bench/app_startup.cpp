@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's start-up, exactly as app/main.cpp does it in assessment mode, with a probe on
 // its window: prints the time from the process start to the Welcome screen's first paint, and to
 // the end of the work start-up leaves until then (the system's fonts, the window icon; the icon is

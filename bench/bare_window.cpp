@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for the start-up figures: a plain Qt window with the program's client size
 // (659 x 506 pixels), nothing in it, shown the same way and watched by the same probe.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cortexia-bench: measures the program and prints one table. A measurement, not a test: it always
 // ends with status 0. The platform is offscreen unless QT_QPA_PLATFORM says otherwise.
 //

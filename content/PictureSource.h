@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The readable description of every picture (content/pictures.json): the bitmaps are drawn from it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Fill the layout tables from the built-in position modules content/Positions1.bas (pictures) and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fonts the screens are designed in, taken from fonts-liberation2: the faces the program draws
 # with are compiled into it, so every machine draws the same layout and the same pictures.
 set(CORTEXIA_FONT_DIR "/usr/share/fonts/truetype/liberation2" CACHE PATH "Folder with the Liberation 2 fonts")

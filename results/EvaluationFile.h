@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Saves the evaluation on screen to a text file in the user's desktop folder, re-wrapped near eighty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A question's picture drawn from its description: the bitmaps of the picture store are these at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The response codes of the question bank, written out here by hand, so that tests work out the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Drives the program as a person does, with keys and clicks on the real widgets, for the GUI tests.

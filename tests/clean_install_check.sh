@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package into a clean Debian 12 (debootstrap, minimal base) with apt, which
 # brings what the package depends on, and checks that the program starts there and is still running
 # after three seconds. Skipped (status 77) without root, debootstrap or a reachable Debian mirror.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what an installation brings: the desktop entry and AppStream metadata validate; the
 # Debian package holds the program, its entry, icon, metadata, manual page, changelog and the
 # licences of the code and of the bundled fonts, names its dependencies, and lintian finds no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Cortexia and builds it.
 #   bash tools/build.sh run    install what is missing, build in Release, start the program
 #   bash tools/build.sh test   install what is missing, build, run every test; then build and run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cortexia-gallery: renders, without a display, every screen of the program and every question in
 // the reviewing state (response A recorded) to PNG files, for authors to look at.
 //   welcome.png, introduction.png, asking.png, question-NN.png (NN = 01..60), results.png,

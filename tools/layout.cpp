@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cortexia-layout: proposes the built-in layout of every question from its texts and pictures and
 // writes it as content/Positions1.bas and content/Positions2.bas. Responses are fitted to their
 // text, each picture is centred on the blanks (or laid over the word) it stands on, and the

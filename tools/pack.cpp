@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cortexia-pack: checks a content file with the program's own strict reader and writes the packed
 // form the program is built with.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cortexia-pictures: draws every picture of the program from its description in
 // content/pictures.json and writes them where the program takes them from:
 //   content/pictures/NNN.bmp  the question pictures, NNN the slot (picture - 1) * 60 + question - 1;

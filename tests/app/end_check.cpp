@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program and ends it as a person would, by the Exit button or by closing the
 // window; the process must end at once with status 0. A watchdog ends it with status 3 otherwise.
 

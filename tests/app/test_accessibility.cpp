@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology finds on every screen and every question, and the whole road of an
 // assessment done with the keyboard alone.
 

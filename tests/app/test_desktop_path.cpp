@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop folder is the user's own, as the platform names it, whatever folder the program is
 // started from.
 

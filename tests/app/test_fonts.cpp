@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts: the screens draw with the two bundled faces; once the first screen is on view the system's
 // fonts are added, so a name in a script the bundled faces lack is still drawn, and the bundled
 // faces stay the ones every screen is drawn with.

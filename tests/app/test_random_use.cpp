@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tens of thousands of random clicks, keys, pastes, moves and resizes over every screen, from a
 // fixed seed. After each one: exactly one screen is shown and it is the window's page; on the
 // question screen the position is within the order; in assessment mode the tallies are what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file whole or not at all: an earlier file survives every failure byte for byte, no
 // temporary file is left, nothing is written through a link, and every failure has a reason a
 // person understands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: start-up, the hand-off between screens, one position and size for all
 // screens, and the exits.
 
@@ -78,9 +79,10 @@ private slots:
         QCOMPARE(Shown(), QStringList {QStringLiteral("WelcomeFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Welcome"));
         QCOMPARE(Host()->size(), QSize(659, 506));
-        // Under Wayland only the compositor places windows; pos() is then where the program asked for
-        // the window, which is all a client can know of it.
-        QCOMPARE(Host()->pos(), QPoint(0, 0));
+        // Under Wayland only the compositor places windows, and Qt draws the title bar around the
+        // client area itself: the client area stands where the program asked for the window, which
+        // is all a client can know of its place.
+        QCOMPARE(OnWayland() ? Host()->geometry().topLeft() : Host()->pos(), QPoint(0, 0));
         QCOMPARE(ProgramMode, Integer(2));
         QCOMPARE(QList<Integer>({PosLeft, PosTop, PosWidth, PosHeight}), QList<Integer>({1, 2, 3, 4}));
         for (Forms::Screen *s : std::initializer_list<Forms::Screen *> {

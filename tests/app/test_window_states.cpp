@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window minimised, maximised and full screen, put there through the platform: the screens
 // keep their own position and size whatever the window does in those states, a hand-off in them
 // goes on as usual, and back in the normal state the window stands where the person had it.

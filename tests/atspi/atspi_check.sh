@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the running program through the real AT-SPI bus, as a screen reader does: starts a private
 # D-Bus session bus, an X server (Xvfb), the AT-SPI bus launcher and the program, drives the program
 # with its own keys (xdotool) and lets read_screens.py check what its screens say. Stops everything

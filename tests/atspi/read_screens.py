@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program through the AT-SPI bus, as a screen reader does, and checks what its
 question, results and evaluation screens say. The program is driven by its own keys, typed into its
 window with xdotool. Run by atspi_check.sh, which starts the buses, the X server and the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout authoring mode as an author uses it: all sixty questions in order, the nudge keys on a
 // selected item, and "Save positions" writing the two position modules.
 

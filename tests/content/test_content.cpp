@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in content: every table keeps its counts, lengths and patterns, every summary restates
 // its response's code, every picture is a well-formed bitmap in its slot, and every question's
 // layout shows its texts and pictures without overlaps.

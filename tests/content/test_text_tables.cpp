@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts' packed form: it holds exactly what content/texts.json says, and a damaged one is
 // refused with what is wrong instead of being read past its end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the name box's filter, for typed keys and for pasted or dropped text.
 //
 // The input is read twice as text, once byte by byte (every code up to 255, the boundaries of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the strict readers of the two position modules.
 //
 // The input is given to both readers as a module's text (the run script adds the built-in modules

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the evaluation text as it is laid out in the saved file.
 //
 // The input is a name and up to seven paragraphs, separated by NUL bytes and read as UTF-8.

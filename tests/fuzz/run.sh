@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in a tree of their own and runs each for a bounded time.
 #
 #   bash tests/fuzz/run.sh [build folder] [seconds per target]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the evaluation onto a disk that is really full: the earlier file stays byte for byte, no
 // temporary file is left, and the person is told. The disk is a small tmpfs mounted over the
 // desktop folder in a mount namespace of the test's own, so it needs root; elsewhere the test says

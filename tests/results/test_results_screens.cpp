@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results as a person reaches them: the profile, the evaluation and its file on the desktop.
 
 #include "app/State.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The assessment as a person goes through it: the name box, the introduction and its draw, and the
 // question screen asking and reviewing, driven with keys and clicks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question pictures, the brain and the red dot as shown on a screen of one pixel ratio (the
 // test is built once for each ratio it runs at). At ratio 1 the screens show exactly the bitmaps of
 // the picture store; at any other ratio they show each picture drawn afresh from its description,

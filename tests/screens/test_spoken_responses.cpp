@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says for each response of every question that shows pictures with its
 // responses: the response itself and each of its pictures, in order, once, and no picture of
 // another response.

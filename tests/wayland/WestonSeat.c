@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A Weston module that gives a compositor without input devices (the headless backend) the seat
  * with a keyboard and a pointer that every desktop has. Weston's shells give the keyboard focus to a
  * newly shown window through a seat, so with it a client's window becomes active as it would on a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a client of a Weston of its own: the headless backend, a private runtime folder
 # (mode 0700, as Wayland asks), and the keyboard seat a desktop has (WestonSeat.c). Stops the
 # compositor and removes the folder when the command ends, and exits with the command's status.
