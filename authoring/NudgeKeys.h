@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Integer.h"
+#include "content/PositionTables.h"
 
 #include <optional>
 
@@ -10,8 +10,7 @@ namespace NudgeKeys {
 
 constexpr int Step = 25; // twips
 
-// Coordinates of a position, as indexed in the position tables.
-enum Coordinate { PosLeft = 1, PosTop = 2, PosWidth = 3, PosHeight = 4 };
+using PositionTables::Coordinate;
 
 struct Nudge {
     Coordinate coordinate;
@@ -19,20 +18,8 @@ struct Nudge {
 };
 
 // U/D: Height -/+; L/R: Width -/+; comma/full stop: Left -/+; Page Up/Page Down: Top -/+.
-// The key codes are the platform-neutral virtual key codes (see KeyCodeFor); any other key gives
-// nothing.
+// The key codes are the platform-neutral ones of forms/KeyCodes.h; any other key gives nothing.
 std::optional<Nudge> NudgeFor(int keyCode);
-
-// The XKB key codes of the comma and full stop keys, which X and Wayland give as native scan codes.
-constexpr unsigned XkbComma = 59;
-constexpr unsigned XkbFullStop = 60;
-
-// The platform-neutral key code of a key: letters and digits are their capital character codes,
-// comma 188, full stop 190, Page Up 33, Page Down 34; 0 for keys without one. The comma and full
-// stop keys are known by the key itself (its XKB key code, 0 where the platform gives none), so
-// they count with or without Shift and on every layout; only without a key code does the Qt key
-// decide, as on a US keyboard.
-int KeyCodeFor(int qtKey, unsigned xkbKeycode);
 
 // Whether a coordinate may hold a value: within the 16-bit range, and a Width or Height of at least
 // 1 twip, since an item without width or height vanishes from the screen.

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "authoring/PositionFiles.h"
 
-#include "app/MainProgram.h"
-#include "app/MessageBox.h"
-#include "app/SaveFile.h"
-#include "app/State.h"
 #include "authoring/PositionModule.h"
-#include "screens/QuestionFrm.h"
+#include "content/Positions.h"
+#include "forms/MessageBox.h"
+#include "forms/SaveFile.h"
 
 #include <QDir>
 
@@ -14,9 +12,9 @@ namespace PositionFiles {
 
 namespace {
 
-void Report(const QString &name, const QString &reason, const QString &state)
+void Report(QWidget *screen, const QString &name, const QString &reason, const QString &state)
 {
-    MessageBox::Warning(questionFrm, QStringLiteral("Save positions"),
+    MessageBox::Warning(screen, QStringLiteral("Save positions"),
         QStringLiteral("The layout could not be saved as\n%1\n\n%2\n\n%3")
             .arg(MessageBox::Shortened(QDir::toNativeSeparators(QDir::current().absoluteFilePath(name))), reason,
                 state));
@@ -24,7 +22,7 @@ void Report(const QString &name, const QString &reason, const QString &state)
 
 } // namespace
 
-void SavePositions()
+void SavePositions(QWidget *screen)
 {
     const QString names[2] = {QStringLiteral("Positions1.bas"), QStringLiteral("Positions2.bas")};
     const QByteArray texts[2] = {PositionModule::WritePositions1(ImagePositions),
@@ -39,7 +37,7 @@ void SavePositions()
         if (prepared[i].outcome.Failed()) {
             if (i == 1)
                 SaveFile::Discard(prepared[0]);
-            Report(names[i], prepared[i].outcome.reason, kept);
+            Report(screen, names[i], prepared[i].outcome.reason, kept);
             return;
         }
     }
@@ -51,7 +49,7 @@ void SavePositions()
         if (outcome.Failed()) {
             if (i == 0)
                 SaveFile::Discard(prepared[1]);
-            Report(names[i], outcome.reason,
+            Report(screen, names[i], outcome.reason,
                 i == 0 ? kept
                        : QStringLiteral("Positions1.bas was saved; Positions2.bas was left as it was, so the two "
                                         "files no longer belong together."));

@@ -9,6 +9,8 @@
 
 namespace PositionModule {
 
+using namespace PositionTables;
+
 namespace {
 
 // A number with the sign position: a blank when it is not negative.
@@ -132,9 +134,10 @@ struct Reader {
             return Fail(
                 QStringLiteral("\"%1<number>\" expected, found \"%2\"").arg(QString::fromLatin1(wanted), Found()));
         if (!NudgeKeys::ValueAllowed(static_cast<NudgeKeys::Coordinate>(coordinate), value))
-            return Fail(QStringLiteral("a %1 of %2 twips; a width or height must be at least 1")
-                            .arg(coordinate == NudgeKeys::PosWidth ? QStringLiteral("width") : QStringLiteral("height"))
-                            .arg(value));
+            return Fail(
+                QStringLiteral("a %1 of %2 twips; a width or height must be at least 1")
+                    .arg(coordinate == PositionTables::PosWidth ? QStringLiteral("width") : QStringLiteral("height"))
+                    .arg(value));
         out = static_cast<Integer>(value);
         ++next;
         return true;

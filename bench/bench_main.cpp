@@ -11,17 +11,17 @@
 // with --questions or --assessment, for the in-process measurements; every child prints
 // "key value" lines.
 
-#include "app/Forms.h"
-#include "app/FormsHost.h"
-#include "app/MainProgram.h"
-#include "app/MessageBox.h"
+#include "app/HandOff.h"
 #include "app/State.h"
 #include "bench/StartupProbe.h"
+#include "forms/MessageBox.h"
+#include "forms/Screen.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
 #include "screens/QuestionFrm.h"
 #include "screens/WelcomeFrm.h"
+#include "startup/MainProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,7 +159,7 @@ struct Sandbox {
     QString Desktop() const { return top.filePath(QStringLiteral("Desktop")); }
     void Start(Integer programMode)
     {
-        Main(programMode);
+        Main(ProgramModeOf(programMode));
         DesktopPath = QDir::toNativeSeparators(Desktop()) + QDir::separator();
         if (!QTest::qWaitForWindowExposed(Host()))
             Fail("the window was never shown");
@@ -232,7 +232,7 @@ int RunQuestions(int argc, char *argv[], int rounds)
         Fail("the introduction did not draw sixty questions");
 
     // What Begin Questions does; the first call also loads the picture store.
-    QuestionMode = QStringLiteral("Asking");
+    QuestionMode = QuestionModes::Asking;
     HandOffFrom(*introductionFrm);
     const qint64 t0 = NowNs();
     questionFrm->DisplayQuestion(1);
@@ -249,7 +249,7 @@ int RunQuestions(int argc, char *argv[], int rounds)
     Settle();
     Click(yourBrainFrm->Review);
     Settle();
-    if (Host()->Active() != questionFrm || QuestionMode != QLatin1String("Reviewing"))
+    if (Host()->Active() != questionFrm || QuestionMode != QuestionModes::Reviewing)
         Fail("Review Answers did not open the question screen");
     MeasureQuestions("review", rounds);
     std::fflush(nullptr);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/AnswerCodes.h"
 
-#include "app/State.h"
+QString AnswerCodes[61][4];
 
 namespace {
 

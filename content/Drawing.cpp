@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/Drawing.h"
 
-#include "app/Fonts.h"
+#include "forms/Fonts.h"
 
 #include <QJsonObject>
 #include <QPainter>

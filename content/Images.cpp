@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/Images.h"
 
-#include "app/Forms.h"
+#include "forms/Controls.h"
 
 #include <QFile>
 

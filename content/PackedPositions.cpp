@@ -7,7 +7,7 @@ namespace PackedPositions {
 
 namespace {
 
-using namespace PositionModule;
+using namespace PositionTables;
 
 constexpr qsizetype TagSize = 4;
 constexpr quint16 ByteOrderMarker = 0x1234;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "authoring/PositionModule.h"
+#include "content/PositionTables.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,12 +12,12 @@
 // module and a marker that tells this machine's byte order.
 namespace PackedPositions {
 
-QByteArray Pack1(const PositionModule::ImageTable &images);
-QByteArray Pack2(const PositionModule::AnswerTable &answers, const PositionModule::ExplainTable &explains);
+QByteArray Pack1(const PositionTables::ImageTable &images);
+QByteArray Pack2(const PositionTables::AnswerTable &answers, const PositionTables::ExplainTable &explains);
 
 // Fill the tables from a packed form; "" on success, or what is wrong, leaving the tables as they
 // were.
-QString Unpack1(const QByteArray &packed, PositionModule::ImageTable &images);
-QString Unpack2(const QByteArray &packed, PositionModule::AnswerTable &answers, PositionModule::ExplainTable &explains);
+QString Unpack1(const QByteArray &packed, PositionTables::ImageTable &images);
+QString Unpack2(const QByteArray &packed, PositionTables::AnswerTable &answers, PositionTables::ExplainTable &explains);
 
 } // namespace PackedPositions

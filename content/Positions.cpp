@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/Positions.h"
 
-#include "app/State.h"
 #include "content/PackedPositions.h"
 #include "content/SetText.h"
+
+PositionTables::ImageTable ImagePositions;
+PositionTables::AnswerTable AnswerPositions;
+PositionTables::ExplainTable ExplainPositions;
 
 void SetPositions1()
 {
@@ -14,8 +17,8 @@ void SetPositions1()
 
 void SetPositions2()
 {
-    const QString error = PackedPositions::Unpack2(
-        BuiltInFile(QStringLiteral("positions2.bin")), AnswerPositions, ExplainPositions);
+    const QString error
+        = PackedPositions::Unpack2(BuiltInFile(QStringLiteral("positions2.bin")), AnswerPositions, ExplainPositions);
     if (!error.isEmpty())
         ContentFault(QStringLiteral("content/Positions2.bas"), QStringLiteral("its packed form: ") + error);
 }

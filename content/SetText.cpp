@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/SetText.h"
 
-#include "app/State.h"
 #include "content/TextTables.h"
 
 #include <QApplication>
@@ -11,6 +10,14 @@
 #include <cstdlib>
 #include <vector>
 
+QString FormCaptions[11];
+QString ButtonCaptions[11];
+QString LabelTexts[21];
+QString QuestionTexts[61][3];
+QString AnswerTexts[61][4];
+QString ExplanationTexts[61][4];
+QString SummaryTexts[61][4];
+QString EvaluationTexts[26][8];
 QString PictureDescriptions[61][9];
 QString SpokenTexts[SpokenTextCount + 1];
 

@@ -6,6 +6,55 @@
 #include <QByteArray>
 #include <QString>
 
+// The text tables, filled once at start-up and then only read. Entry 0 of each is unused.
+extern QString FormCaptions[11];        // 1..10, by FormCaption
+extern QString ButtonCaptions[11];      // 1..10, by ButtonCaption
+extern QString LabelTexts[21];          // 1..20, by LabelText
+extern QString QuestionTexts[61][3];    // (question 1..60, line 1..2)
+extern QString AnswerTexts[61][4];      // (question, response 1..3)
+extern QString ExplanationTexts[61][4]; // (question, response 1..3)
+extern QString SummaryTexts[61][4];     // (question, response 1..3)
+extern QString EvaluationTexts[26][8];  // (evaluation 1..25, paragraph 1..7)
+
+// The entries of FormCaptions: one caption per screen.
+enum FormCaption : int { CaptionWelcome = 1, CaptionIntroduction, CaptionQuestions, CaptionResults, CaptionEvaluation };
+
+// The entries of ButtonCaptions: one caption per button role.
+enum ButtonCaption : int {
+    ButtonExit = 1,
+    ButtonBeginQuestions,
+    ButtonGoToResults,
+    ButtonNext,
+    ButtonPersonalEvaluation,
+    ButtonReviewAnswers,
+    ButtonStartNewAssessment,
+    ButtonSaveToDesktop,
+    ButtonReturn,
+};
+
+// The entries of LabelTexts: label captions and fixed phrases.
+enum LabelText : int {
+    LabelTitleLine = 1,  // the Welcome screen's line under the title
+    LabelTypeName,       // the Welcome screen's request for the name
+    LabelProgramName,    // the title, and the first word of a saved evaluation's name
+    LabelQuestionNumber, // "Question 1 of 20": its first 9 characters start the running number
+    LabelChooseResponse,
+    LabelYourAnswer,
+    LabelLeft,
+    LabelAuditory,
+    LabelVisual,
+    LabelRight,
+    LabelProfile,
+    LabelEvaluation,
+    LabelLeftRightScale,
+    LabelVisualAuditoryScale,
+    LabelIntroduction1,
+    LabelIntroduction2,
+    LabelIntroduction3,
+    LabelNumberOf,         // between the running number and the count
+    LabelFileNameFor = 20, // between the program's name and the person's in a saved evaluation's name
+};
+
 // Fills the eight text tables from the built-in content/texts.json, compiled into the program in its
 // packed form (content/TextTables.h); a fault there stops start-up with a message saying what is
 // wrong. The file's own faults stop the build.

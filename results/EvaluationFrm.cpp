@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/EvaluationFrm.h"
 
-#include "app/Fonts.h"
-#include "app/MainProgram.h"
+#include "app/HandOff.h"
 #include "app/State.h"
 #include "content/SetText.h"
+#include "forms/Fonts.h"
+#include "forms/KeyCodes.h"
 #include "results/EvaluationFile.h"
 #include "results/EvaluationText.h"
 #include "results/Profile.h"
-#include "results/YourBrainFrm.h"
-#include "screens/WelcomeFrm.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -74,11 +73,8 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
     EvalText->GotFocus = [this] { Save->setFocus(Qt::OtherFocusReason); };
     KeyPreview = true;
 
-    connect(Save, &Button::Click, this, [] { SaveEvaluation(); });
-    connect(ReturnBut, &Button::Click, this, [this] {
-        HandOffFrom(*this);
-        yourBrainFrm->Show();
-    });
+    connect(Save, &Button::Click, this, [this] { SaveEvaluation(this, EvalText->Text()); });
+    connect(ReturnBut, &Button::Click, this, [] { HandOffTo(ScreenId::YourBrain); });
     connect(NextEval, &Button::Click, this, [this] {
         EvalNumber = static_cast<Integer>(EvalNumber + 1);
         if (EvalNumber >= 26 || EvalNumber < 1)
@@ -91,12 +87,12 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
 
 void EvaluationFrm::Load()
 {
-    SetCaption(FormCaptions[5]);
-    Label1->SetCaption(LabelTexts[12]);
-    Label2->SetCaption(LabelTexts[13]);
-    Label3->SetCaption(LabelTexts[14]);
-    Save->SetCaption(ButtonCaptions[8]);
-    ReturnBut->SetCaption(ButtonCaptions[9]);
+    SetCaption(FormCaptions[CaptionEvaluation]);
+    Label1->SetCaption(LabelTexts[LabelEvaluation]);
+    Label2->SetCaption(LabelTexts[LabelLeftRightScale]);
+    Label3->SetCaption(LabelTexts[LabelVisualAuditoryScale]);
+    Save->SetCaption(ButtonCaptions[ButtonSaveToDesktop]);
+    ReturnBut->SetCaption(ButtonCaptions[ButtonReturn]);
 }
 
 // Fits a bracket scale to its marker: the marker's centre stands on the "[" at 0 % and on the "]"
@@ -129,7 +125,7 @@ void EvaluationFrm::AlignScale(Forms::Label *scale, Forms::Label *marker)
 
 void EvaluationFrm::Activate()
 {
-    yourBrainFrm->Hide();
+    HideScreens({ScreenId::YourBrain});
     if (!scalesAligned_) { // once, when the screen is first used rather than at start-up
         AlignScale(Label2, LeftRight);
         AlignScale(Label3, VisualAuditory);
@@ -142,7 +138,7 @@ void EvaluationFrm::Activate()
     Label3->setAccessibleName(SpokenTexts[SpokenVisualAuditoryScale].arg(AuditoryPercent));
     LeftRight->setAccessibleName(SpokenTexts[SpokenLeftRightMarker].arg(RightPercent));
     VisualAuditory->setAccessibleName(SpokenTexts[SpokenVisualAuditoryMarker].arg(AuditoryPercent));
-    if (ProgramMode == 2)
+    if (ProgramMode == ProgramModes::Assessment)
         NextEval->setVisible(false);
     EvalNumber = Profile::EvaluationNumber(RightPercent, AuditoryPercent);
     FillInEval(EvalNumber);
@@ -153,30 +149,26 @@ void EvaluationFrm::KeyDown(int &keyCode, int shift, bool repeat)
     Q_UNUSED(shift)
     Q_UNUSED(repeat) // a held Page key goes on scrolling
     QScrollBar *bar = EvalText->verticalScrollBar();
-    if (keyCode == 33)
+    if (keyCode == KeyCodes::KeyPageUp)
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-    else if (keyCode == 34)
+    else if (keyCode == KeyCodes::KeyPageDown)
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-}
-
-void EvaluationFrm::Resize()
-{
-    ResizeHandler(*this);
 }
 
 void EvaluationFrm::FillInEval(Integer evl)
 {
     if (evl < 1 || evl > 25)
         return;
-    EvalText->SetText(EvaluationText::Build(welcomeFrm->UserName->Text(), EvaluationTexts[evl]));
-    EvalText->setAccessibleName(FormCaptions[5]);
+    EvalText->SetText(EvaluationText::Build(YourName, EvaluationTexts[evl]));
+    EvalText->setAccessibleName(FormCaptions[CaptionEvaluation]);
 }
 
-void EvaluationFrm::LayOutBottom(Twips height, Twips width)
+// The bottom controls keep their distance from the screen's bottom edge, and the text its margins.
+void EvaluationFrm::FollowSize(double height, double width)
 {
-    const double top = double(height) - 1335;
+    const double top = height - 1335;
     for (Button *button : {NextEval, ReturnBut, Save})
         button->SetTop(top);
-    EvalText->SetHeight(std::max(0.0, double(height) - 2880));
-    EvalText->SetWidth(std::max(0.0, double(width) - 990));
+    EvalText->SetHeight(std::max(0.0, height - 2880));
+    EvalText->SetWidth(std::max(0.0, width - 990));
 }

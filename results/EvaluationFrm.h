@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Forms.h"
-#include "app/Integer.h"
+#include "forms/Integer.h"
+#include "forms/Screen.h"
 
 // The personal evaluation: markers on the two scales, and the evaluation chosen by the bands of the
 // Right and Auditory percentages, addressed to the user by name.
@@ -12,13 +12,11 @@ public:
     EvaluationFrm();
     void Load() override;
     void Activate() override;
-    void Resize() override;
     void KeyDown(int &keyCode, int shift, bool repeat) override;
+    void FollowSize(double height, double width) override;
 
     // Rebuilds the text of evaluation evl (1..25).
     void FillInEval(Integer evl);
-    // The bottom controls follow the outer size of the screens.
-    void LayOutBottom(Twips height, Twips width);
 
     Forms::Label *Label1, *Label2, *Label3, *LeftRight, *VisualAuditory;
     Forms::TextArea *EvalText;

@@ -72,9 +72,9 @@ QString Join(const QStringList &lines)
 }
 
 QString FileName(const QString &desktopPath, const QString &title, const QString &forWord, const QString &nameBoxText,
-    Integer programMode, Integer evalNumber)
+    ProgramModes programMode, Integer evalNumber)
 {
-    if (programMode == 2)
+    if (programMode == ProgramModes::Assessment)
         return desktopPath + title + forWord + nameBoxText + QStringLiteral(".TXT");
     return desktopPath + nameBoxText + QString::number(evalNumber) + QStringLiteral(".TXT");
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Integer.h"
+#include "app/ProgramModes.h"
+#include "forms/Integer.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,6 @@ QString Join(const QStringList &lines);
 // as it stands (a blank and the trimmed name), ".TXT". Other modes: the desktop folder, the name
 // box's text and the evaluation number, ".TXT", so each evaluation can be saved on its own.
 QString FileName(const QString &desktopPath, const QString &title, const QString &forWord, const QString &nameBoxText,
-    Integer programMode, Integer evalNumber);
+    ProgramModes programMode, Integer evalNumber);
 
 } // namespace EvaluationText

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/YourBrainFrm.h"
 
-#include "app/Fonts.h"
-#include "app/MainProgram.h"
+#include "app/HandOff.h"
 #include "app/State.h"
 #include "content/PictureSource.h"
 #include "content/SetText.h"
-#include "results/EvaluationFrm.h"
+#include "content/Tally.h"
+#include "forms/Fonts.h"
 #include "results/Profile.h"
-#include "screens/QuestionFrm.h"
-#include "screens/WelcomeFrm.h"
 
 using namespace Forms;
 using Fonts::Face;
@@ -69,14 +67,10 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
     ExitBut = button(QStringLiteral("ExitBut"), 7920, 6720);
 
     connect(ExitBut, &Button::Click, this, [] { End(); });
-    connect(Evaluation, &Button::Click, this, [this] {
-        HandOffFrom(*this);
-        evaluationFrm->Show();
-    });
-    connect(Review, &Button::Click, this, [this] {
-        QuestionMode = QStringLiteral("Reviewing");
-        HandOffFrom(*this);
-        questionFrm->DisplayQuestion(1);
+    connect(Evaluation, &Button::Click, this, [] { HandOffTo(ScreenId::Evaluation); });
+    connect(Review, &Button::Click, this, [] {
+        QuestionMode = QuestionModes::Reviewing;
+        HandOffTo(ScreenId::Question);
     });
     connect(StartAgain, &Button::Click, this, [this] { StartNewAssessment(); });
 
@@ -85,25 +79,24 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
 
 void YourBrainFrm::Load()
 {
-    SetCaption(FormCaptions[4]);
-    Label1->SetCaption(LabelTexts[7]);
-    Label2->SetCaption(LabelTexts[8]);
-    Label3->SetCaption(LabelTexts[9]);
-    Label4->SetCaption(LabelTexts[10]);
-    Label5->SetCaption(LabelTexts[11]);
-    Evaluation->SetCaption(ButtonCaptions[5]);
-    Review->SetCaption(ButtonCaptions[6]);
-    StartAgain->SetCaption(ButtonCaptions[7]);
-    ExitBut->SetCaption(ButtonCaptions[1]);
+    SetCaption(FormCaptions[CaptionResults]);
+    Label1->SetCaption(LabelTexts[LabelLeft]);
+    Label2->SetCaption(LabelTexts[LabelAuditory]);
+    Label3->SetCaption(LabelTexts[LabelVisual]);
+    Label4->SetCaption(LabelTexts[LabelRight]);
+    Label5->SetCaption(LabelTexts[LabelProfile]);
+    Evaluation->SetCaption(ButtonCaptions[ButtonPersonalEvaluation]);
+    Review->SetCaption(ButtonCaptions[ButtonReviewAnswers]);
+    StartAgain->SetCaption(ButtonCaptions[ButtonStartNewAssessment]);
+    ExitBut->SetCaption(ButtonCaptions[ButtonExit]);
 }
 
 void YourBrainFrm::Activate()
 {
-    questionFrm->Hide();
-    evaluationFrm->Hide();
-    AuditoryPercent = Profile::SharePercent(YourScores[2], YourScores[1]);
+    HideScreens({ScreenId::Question, ScreenId::Evaluation});
+    AuditoryPercent = Profile::SharePercent(YourScores[Tally::Auditory], YourScores[Tally::Visual]);
     VisualPercent = static_cast<Integer>(100 - AuditoryPercent);
-    LeftPercent = Profile::SharePercent(YourScores[3], YourScores[4]);
+    LeftPercent = Profile::SharePercent(YourScores[Tally::Left], YourScores[Tally::Right]);
     RightPercent = static_cast<Integer>(100 - LeftPercent);
     RedDot->SetTop(Profile::DotTop(VisualPercent));
     RedDot->SetLeft(Profile::DotLeft(RightPercent));
@@ -120,17 +113,11 @@ void YourBrainFrm::Activate()
     RedDot->setAccessibleName(SpokenTexts[SpokenRedDot].arg(LeftPercent).arg(VisualPercent));
 }
 
-void YourBrainFrm::Resize()
-{
-    ResizeHandler(*this);
-}
-
 void YourBrainFrm::StartNewAssessment()
 {
     for (int i = 0; i <= 60; ++i) {
         PreviousOrder[i] = QuestionOrder[i];
         QuestionOrder[i] = 0;
     }
-    HandOffFrom(*this);
-    welcomeFrm->Show();
+    HandOffTo(ScreenId::Welcome);
 }

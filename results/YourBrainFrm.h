@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Forms.h"
+#include "forms/Screen.h"
 
 // The brain usage profile: the tallies as Left/Right and Visual/Auditory percentages around a
 // brain picture, with a red dot placed by them.
@@ -11,7 +11,6 @@ public:
     YourBrainFrm();
     void Load() override;
     void Activate() override;
-    void Resize() override;
 
     Forms::Label *Label1, *Label2, *Label3, *Label4, *Label5;
     Forms::Label *APercent, *LBPercent, *RBPercent, *VPercent;

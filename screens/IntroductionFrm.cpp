@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/IntroductionFrm.h"
 
-#include "app/Fonts.h"
-#include "app/MainProgram.h"
-#include "app/Random.h"
+#include "app/HandOff.h"
 #include "app/State.h"
+#include "content/SetText.h"
+#include "forms/Fonts.h"
+#include "forms/Random.h"
 #include "screens/QuestionDraw.h"
-#include "screens/QuestionFrm.h"
-#include "screens/WelcomeFrm.h"
 
 using namespace Forms;
 using Fonts::Face;
@@ -37,31 +36,25 @@ IntroductionFrm::IntroductionFrm() : Screen(QStringLiteral("IntroductionFrm"))
 
 void IntroductionFrm::Load()
 {
-    SetCaption(FormCaptions[2]);
-    ExitBut->SetCaption(ButtonCaptions[1]);
-    AskQuestions->SetCaption(ButtonCaptions[2]);
-    IntroText[0]->SetCaption(LabelTexts[15]);
-    IntroText[1]->SetCaption(LabelTexts[16]);
-    IntroText[2]->SetCaption(LabelTexts[17]);
+    SetCaption(FormCaptions[CaptionIntroduction]);
+    ExitBut->SetCaption(ButtonCaptions[ButtonExit]);
+    AskQuestions->SetCaption(ButtonCaptions[ButtonBeginQuestions]);
+    IntroText[0]->SetCaption(LabelTexts[LabelIntroduction1]);
+    IntroText[1]->SetCaption(LabelTexts[LabelIntroduction2]);
+    IntroText[2]->SetCaption(LabelTexts[LabelIntroduction3]);
     // Screen readers announce the introduction with the button that has the focus.
-    AskQuestions->setAccessibleDescription(
-        LabelTexts[15] + QLatin1Char(' ') + LabelTexts[16] + QLatin1Char(' ') + LabelTexts[17]);
+    AskQuestions->setAccessibleDescription(LabelTexts[LabelIntroduction1] + QLatin1Char(' ')
+        + LabelTexts[LabelIntroduction2] + QLatin1Char(' ') + LabelTexts[LabelIntroduction3]);
 }
 
 void IntroductionFrm::Activate()
 {
     QuestionDraw::Draw(QuestionOrder, PreviousOrder, ProgramMode, Random::Next);
-    welcomeFrm->Hide();
-}
-
-void IntroductionFrm::Resize()
-{
-    ResizeHandler(*this);
+    HideScreens({ScreenId::Welcome});
 }
 
 void IntroductionFrm::BeginQuestions()
 {
-    QuestionMode = QStringLiteral("Asking");
-    HandOffFrom(*this);
-    questionFrm->DisplayQuestion(1);
+    QuestionMode = QuestionModes::Asking;
+    HandOffTo(ScreenId::Question);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Forms.h"
+#include "forms/Screen.h"
 
 // Three paragraphs about the test; its activation draws the questions of the assessment.
 class IntroductionFrm : public Forms::Screen {
@@ -10,7 +10,6 @@ public:
     IntroductionFrm();
     void Load() override;
     void Activate() override;
-    void Resize() override;
 
     Forms::Button *ExitBut, *AskQuestions;
     Forms::Label *IntroText[3];

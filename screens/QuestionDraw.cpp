@@ -14,10 +14,10 @@ Integer NumberFrom(double random)
     return static_cast<Integer>(number);
 }
 
-void Draw(
-    Integer (&order)[61], const Integer (&previous)[61], Integer programMode, const std::function<double()> &nextRandom)
+void Draw(Integer (&order)[61], const Integer (&previous)[61], ProgramModes programMode,
+    const std::function<double()> &nextRandom)
 {
-    if (programMode != 2) {
+    if (programMode != ProgramModes::Assessment) {
         order[0] = 60;
         for (Integer i = 1; i <= 60; ++i)
             order[i] = i;

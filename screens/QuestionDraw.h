@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Integer.h"
+#include "app/ProgramModes.h"
+#include "forms/Integer.h"
 
 #include <functional>
 
@@ -15,7 +16,7 @@ Integer NumberFrom(double random);
 // Fills order[0..60] for a new assessment. In assessment mode (2): twenty different numbers at
 // random, none of them in previous[1..previous[0]]; entries above 20 are left as they are. In every
 // other mode: all sixty in order. nextRandom gives reals in [0, 1).
-void Draw(Integer (&order)[61], const Integer (&previous)[61], Integer programMode,
+void Draw(Integer (&order)[61], const Integer (&previous)[61], ProgramModes programMode,
     const std::function<double()> &nextRandom);
 
 } // namespace QuestionDraw

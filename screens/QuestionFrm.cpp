@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/QuestionFrm.h"
 
-#include "app/Fonts.h"
-#include "app/MainProgram.h"
+#include "app/HandOff.h"
 #include "app/State.h"
 #include "authoring/NudgeKeys.h"
 #include "authoring/PositionFiles.h"
+#include "content/AnswerCodes.h"
 #include "content/Images.h"
+#include "content/Positions.h"
 #include "content/SetText.h"
 #include "content/Tally.h"
-#include "results/YourBrainFrm.h"
-#include "screens/IntroductionFrm.h"
+#include "forms/Fonts.h"
+#include "forms/KeyCodes.h"
 #include "screens/QuestionPicture.h"
 
 using namespace Forms;
 using Fonts::Face;
+using namespace PositionTables;
 
 namespace {
 
@@ -110,7 +112,7 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
     connect(GoToResults, &Button::Click, this, [this] { ShowResults(); });
     connect(NextQuestion, &Button::Click, this, [this] { NextPosition(); });
     connect(ExitBut, &Button::Click, this, [] { End(); });
-    connect(SavePositions, &Button::Click, this, [] { PositionFiles::SavePositions(); });
+    connect(SavePositions, &Button::Click, this, [this] { PositionFiles::SavePositions(this); });
     connect(Back, &Button::Click, this, [this] { PreviousPosition(); });
 
     SetTabOrder({QuestionNumber, TheQuestion, GoToResults, ExitBut, Answer[0], Answer[1], Answer[2], NextQuestion,
@@ -120,13 +122,18 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
 
 void QuestionFrm::Load()
 {
-    SetCaption(FormCaptions[3]);
-    ExitBut->SetCaption(ButtonCaptions[1]);
-    GoToResults->SetCaption(ButtonCaptions[3]);
-    NextQuestion->SetCaption(ButtonCaptions[4]);
-    QuestionNumber->SetCaption(LabelTexts[4]);
-    ChooseResp->SetCaption(LabelTexts[5]);
-    YourAnswer->SetCaption(LabelTexts[6]);
+    SetCaption(FormCaptions[CaptionQuestions]);
+    ExitBut->SetCaption(ButtonCaptions[ButtonExit]);
+    GoToResults->SetCaption(ButtonCaptions[ButtonGoToResults]);
+    NextQuestion->SetCaption(ButtonCaptions[ButtonNext]);
+    QuestionNumber->SetCaption(LabelTexts[LabelQuestionNumber]);
+    ChooseResp->SetCaption(LabelTexts[LabelChooseResponse]);
+    YourAnswer->SetCaption(LabelTexts[LabelYourAnswer]);
+}
+
+void QuestionFrm::TakeOver()
+{
+    DisplayQuestion(1);
 }
 
 void QuestionFrm::DisplayQuestion(Integer quest)
@@ -141,11 +148,12 @@ void QuestionFrm::DisplayQuestion(Integer quest)
     CurrentQuestion = quest;
     ++ShownContent; // a click or key begun on the question before does not act on this one
 
-    QuestionNumber->SetCaption(
-        LabelTexts[4].left(9) + QString::number(quest) + LabelTexts[18] + QString::number(count));
+    // "Question " from the caption the screen starts with, then the running number.
+    QuestionNumber->SetCaption(LabelTexts[LabelQuestionNumber].left(9) + QString::number(quest)
+        + LabelTexts[LabelNumberOf] + QString::number(count));
 
-    const int q = QuestionOrder[CurrentQuestion];
-    if (q < 1 || q > 60)
+    const int q = QuestionOnScreen();
+    if (q == 0)
         return;
     TheQuestion->SetCaption(StemCaption(q));
     for (int r = 1; r <= 3; ++r)
@@ -233,9 +241,8 @@ void QuestionFrm::SetExplanationSummaryPosition()
 
 void QuestionFrm::Activate()
 {
-    introductionFrm->Hide();
-    yourBrainFrm->Hide();
-    if (QuestionMode == QLatin1String("Asking")) {
+    HideScreens({ScreenId::Introduction, ScreenId::YourBrain});
+    if (QuestionMode == QuestionModes::Asking) {
         for (QWidget *control : std::initializer_list<QWidget *> {
                  ChooseResp, Explanation, Summary, YourAnswer, AnswerLetter, NextQuestion, SavePositions, Back})
             control->setVisible(false);
@@ -245,9 +252,9 @@ void QuestionFrm::Activate()
     for (QWidget *control :
         std::initializer_list<QWidget *> {ChooseResp, Explanation, Summary, YourAnswer, AnswerLetter, NextQuestion})
         control->setVisible(true);
-    if (ProgramMode != 2)
+    if (ProgramMode != ProgramModes::Assessment)
         Back->setVisible(true);
-    if (ProgramMode == 0) {
+    if (ProgramMode == ProgramModes::LayoutAuthoring) {
         SavePositions->setVisible(true);
         SetAnswerBorders(1);
     }
@@ -259,49 +266,40 @@ void QuestionFrm::SetAnswerBorders(int style)
         answer->SetBorderStyle(style);
 }
 
-void QuestionFrm::Resize()
-{
-    ResizeHandler(*this);
-}
-
 void QuestionFrm::KeyDown(int &keyCode, int shift, bool repeat)
 {
     Q_UNUSED(shift)
-    if (keyCode >= 65 && keyCode <= 67) {
+    if (keyCode >= KeyCodes::KeyA && keyCode <= KeyCodes::KeyC) {
         // A letter held down chooses once; its repeats choose nothing. A held nudge key goes on
         // nudging.
         if (!repeat)
-            ChooseResponse(keyCode - 65);
-    } else if (ProgramMode == 0)
+            ChooseResponse(keyCode - KeyCodes::KeyA);
+    } else if (ProgramMode == ProgramModes::LayoutAuthoring)
         ResizeIt(keyCode);
 }
 
 void QuestionFrm::ChooseResponse(int index)
 {
-    if (CurrentQuestion < 1 || CurrentQuestion > QuestionOrder[0] || CurrentQuestion > 60)
-        return;
-    const int q = QuestionOrder[CurrentQuestion];
-    if (q < 1 || q > 60)
+    const int q = QuestionOnScreen();
+    if (q == 0)
         return;
     const int r = index + 1;
     Explanation->SetText(ExplanationTexts[q][r]);
     Summary->SetText(CrLf + SummaryTexts[q][r]);
-    if (QuestionMode == QLatin1String("Asking")) {
+    if (QuestionMode == QuestionModes::Asking) {
         YourAnswers[q] = static_cast<Integer>(r);
         ShowAnswerLetter(r);
         SetYourScores(r);
         NextPosition();
     }
-    Sizing = QStringLiteral("Answer");
+    Sizing = SizingItems::Answer;
     WhichOne = static_cast<Integer>(index);
 }
 
 void QuestionFrm::SetYourScores(int ans)
 {
-    if (ans < 1 || ans > 3 || CurrentQuestion < 1 || CurrentQuestion > 60)
-        return;
-    const int q = QuestionOrder[CurrentQuestion];
-    if (q < 1 || q > 60)
+    const int q = QuestionOnScreen();
+    if (ans < 1 || ans > 3 || q == 0)
         return;
     Tally::AddCode(YourScores, AnswerCodes[q][ans]);
 }
@@ -310,14 +308,14 @@ void QuestionFrm::ImgClick(int index)
 {
     if (index > 1)
         ChooseResponse((index - 2) / 2);
-    Sizing = QStringLiteral("Image");
+    Sizing = SizingItems::Image;
     WhichOne = static_cast<Integer>(index);
 }
 
 void QuestionFrm::NextPosition()
 {
     CurrentQuestion = static_cast<Integer>(CurrentQuestion + 1);
-    if (CurrentQuestion > QuestionOrder[0] && ProgramMode == 2) {
+    if (CurrentQuestion > QuestionOrder[0] && ProgramMode == ProgramModes::Assessment) {
         ShowResults();
         return;
     }
@@ -331,34 +329,31 @@ void QuestionFrm::PreviousPosition()
 
 void QuestionFrm::ShowResults()
 {
-    HandOffFrom(*this);
-    yourBrainFrm->Show();
+    HandOffTo(ScreenId::YourBrain);
 }
 
 void QuestionFrm::ExplanationClick()
 {
-    Sizing = QStringLiteral("Explanation");
+    Sizing = SizingItems::Explanation;
     WhichOne = 0;
     NextQuestion->setFocus(Qt::MouseFocusReason);
 }
 
 void QuestionFrm::ResizeIt(int keyCode)
 {
-    if (CurrentQuestion < 1 || CurrentQuestion > 60)
-        return;
-    const int q = QuestionOrder[CurrentQuestion];
-    if (q < 1 || q > 60)
+    const int q = QuestionOnScreen();
+    if (q == 0)
         return;
     Placement *item = nullptr;
     Integer *entry = nullptr; // the table row of the item: coordinates 1..4
     const int which = WhichOne.value_or(-1);
-    if (Sizing == QLatin1String("Explanation")) {
+    if (Sizing == SizingItems::Explanation) {
         item = Explanation;
         entry = ExplainPositions[q];
-    } else if (Sizing == QLatin1String("Answer") && which >= 0 && which <= 2) {
+    } else if (Sizing == SizingItems::Answer && which >= 0 && which <= 2) {
         item = Answer[which];
         entry = AnswerPositions[q][which + 1];
-    } else if (Sizing == QLatin1String("Image") && which >= 0 && which <= 7) {
+    } else if (Sizing == SizingItems::Image && which >= 0 && which <= 7) {
         item = Img[which];
         entry = ImagePositions[q][which + 1];
     } else {
@@ -366,32 +361,31 @@ void QuestionFrm::ResizeIt(int keyCode)
     }
 
     if (const auto nudge = NudgeKeys::NudgeFor(keyCode)) {
-        using NudgeKeys::Coordinate;
         const auto get = [&](Coordinate c) {
             switch (c) {
-            case NudgeKeys::PosLeft:
+            case PosLeft:
                 return item->Left();
-            case NudgeKeys::PosTop:
+            case PosTop:
                 return item->Top();
-            case NudgeKeys::PosWidth:
+            case PosWidth:
                 return item->Width();
-            case NudgeKeys::PosHeight:
+            case PosHeight:
                 return item->Height();
             }
             return 0.0;
         };
         const auto set = [&](Coordinate c, double v) {
             switch (c) {
-            case NudgeKeys::PosLeft:
+            case PosLeft:
                 item->SetLeft(v);
                 break;
-            case NudgeKeys::PosTop:
+            case PosTop:
                 item->SetTop(v);
                 break;
-            case NudgeKeys::PosWidth:
+            case PosWidth:
                 item->SetWidth(v);
                 break;
-            case NudgeKeys::PosHeight:
+            case PosHeight:
                 item->SetHeight(v);
                 break;
             }
@@ -402,6 +396,6 @@ void QuestionFrm::ResizeIt(int keyCode)
             entry[nudge->coordinate] = Geometry::ToInteger(get(nudge->coordinate));
         }
     }
-    if (Sizing == QLatin1String("Explanation"))
+    if (Sizing == SizingItems::Explanation)
         SetExplanationSummaryPosition();
 }

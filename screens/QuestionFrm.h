@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Forms.h"
-#include "app/Integer.h"
+#include "forms/Integer.h"
+#include "forms/Screen.h"
 
 #include <optional>
 
@@ -15,8 +15,9 @@ public:
     QuestionFrm();
     void Load() override;
     void Activate() override;
-    void Resize() override;
     void KeyDown(int &keyCode, int shift, bool repeat) override;
+    // Handed over to, the screen starts at the first question of the order.
+    void TakeOver() override;
 
     // Fills the screen for a position of the order (0 wraps to the last, past the last to the
     // first), makes it the current one and shows the screen.
@@ -30,8 +31,10 @@ public:
     // A layout nudge key for the selected item (authoring mode).
     void ResizeIt(int keyCode);
 
-    // The item last clicked, for the nudge keys: "Image", "Answer" or "Explanation", and its index.
-    QString Sizing;
+    // The kinds of item the nudge keys act on.
+    enum class SizingItems { None, Image, Answer, Explanation };
+    // The item last clicked, for the nudge keys: its kind and its index.
+    SizingItems Sizing = SizingItems::None;
     std::optional<Integer> WhichOne;
 
     Forms::Label *QuestionNumber, *ChooseResp, *TheQuestion, *YourAnswer, *AnswerLetter;

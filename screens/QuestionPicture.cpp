@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/QuestionPicture.h"
 
-#include "app/Forms.h"
-#include "app/State.h"
+#include "content/Positions.h"
+#include "content/SetText.h"
+#include "forms/Controls.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/WelcomeFrm.h"
 
-#include "app/Fonts.h"
-#include "app/MainProgram.h"
+#include "app/HandOff.h"
 #include "app/State.h"
-#include "results/YourBrainFrm.h"
-#include "screens/IntroductionFrm.h"
+#include "content/SetText.h"
+#include "forms/Fonts.h"
+#include "forms/KeyCodes.h"
 #include "screens/NameFilter.h"
 
 using namespace Forms;
@@ -26,6 +26,8 @@ WelcomeFrm::WelcomeFrm() : Screen(QStringLiteral("WelcomeFrm"))
     UserName->Place(2880, 3480, 4215, 495);
     UserName->setFont(Fonts::Design(Face::Serif, 15.75, true));
     UserName->KeyPress = [this](int &code) { UserNameKeyPress(code); };
+    // The state holds the name as the box shows it, the blank Enter leaves in front included.
+    connect(UserName, &QLineEdit::textChanged, this, [](const QString &text) { YourName = text; });
     // Pasted or dropped text passes the same filter as typed keys.
     connect(UserName, &QLineEdit::textEdited, this, [this](const QString &text) {
         const QString kept = NameFilter::FilterText(text);
@@ -52,27 +54,22 @@ WelcomeFrm::WelcomeFrm() : Screen(QStringLiteral("WelcomeFrm"))
 
 void WelcomeFrm::Load()
 {
-    SetCaption(FormCaptions[1]);
-    Label1->SetCaption(LabelTexts[1]);
-    Label2->SetCaption(LabelTexts[2]);
-    Label3->SetCaption(LabelTexts[3]);
-    ExitBut->SetCaption(ButtonCaptions[1]);
-    UserName->setAccessibleName(LabelTexts[2]);
+    SetCaption(FormCaptions[CaptionWelcome]);
+    Label1->SetCaption(LabelTexts[LabelTitleLine]);
+    Label2->SetCaption(LabelTexts[LabelTypeName]);
+    Label3->SetCaption(LabelTexts[LabelProgramName]);
+    ExitBut->SetCaption(ButtonCaptions[ButtonExit]);
+    UserName->setAccessibleName(LabelTexts[LabelTypeName]);
 }
 
 void WelcomeFrm::Activate()
 {
-    yourBrainFrm->Hide();
+    HideScreens({ScreenId::YourBrain});
     ResetName();
     for (int i = 1; i <= 60; ++i)
         YourAnswers[i] = 0;
     for (int i = 1; i <= 4; ++i)
         YourScores[i] = 0;
-}
-
-void WelcomeFrm::Resize()
-{
-    ResizeHandler(*this);
 }
 
 void WelcomeFrm::ResetName()
@@ -84,16 +81,15 @@ void WelcomeFrm::ResetName()
 
 void WelcomeFrm::UserNameKeyPress(int &code)
 {
-    if (code == 13) {
-        code = 32; // the box receives a blank at the caret, in front of the trimmed name
+    if (code == KeyCodes::CharReturn) {
+        code = KeyCodes::CharBlank; // the box receives a blank at the caret, in front of the trimmed name
         UserName->SetText(NameFilter::TrimBlanks(UserName->Text()));
-        if (UserName->Text().isEmpty() && ProgramMode != 0)
+        if (UserName->Text().isEmpty() && ProgramMode != ProgramModes::LayoutAuthoring)
             return;
-        HandOffFrom(*this);
-        introductionFrm->Show();
+        HandOffTo(ScreenId::Introduction);
         return;
     }
-    if (code == 27) {
+    if (code == KeyCodes::CharEscape) {
         ResetName();
         return;
     }

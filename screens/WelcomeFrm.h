@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Forms.h"
+#include "forms/Screen.h"
 
 // The first screen of every assessment: the title, and the user's first name under a key filter.
-// The name box's text is the user's name for the whole assessment.
+// What the name box holds is the user's name (YourName) for the whole assessment.
 class WelcomeFrm : public Forms::Screen {
     Q_OBJECT
 public:
     WelcomeFrm();
     void Load() override;
     void Activate() override;
-    void Resize() override;
 
     Forms::Label *Label1, *Label2, *Label3;
     Forms::TextBox *UserName;

@@ -3,10 +3,9 @@
 
 // Drives the program as a person does, with keys and clicks on the real widgets, for the GUI tests.
 
-#include "app/Forms.h"
-#include "app/FormsHost.h"
-#include "app/MainProgram.h"
-#include "app/MessageBox.h"
+#include "forms/MessageBox.h"
+#include "forms/Screen.h"
+#include "startup/MainProgram.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -43,7 +42,7 @@ inline void Start(Integer programMode, QTemporaryDir &top)
     QDir::setCurrent(top.filePath(QStringLiteral("work/here")));
     Forms::EndProgram = [] { ++endCalls; };
     MessageBox::Intercept = [](const QString &, const QString &text) { messages << text; };
-    Main(programMode);
+    Main(ProgramModeOf(programMode));
     QVERIFY(QTest::qWaitForWindowExposed(Host()));
     if (OnWayland()) {
         // The compositor gives a newly shown window the keyboard focus; the widgets learn of it a

@@ -2,6 +2,7 @@
 #include "tools/PictureBook.h"
 
 #include "app/State.h"
+#include "content/Positions.h"
 #include "content/SetText.h"
 #include "screens/QuestionFrm.h"
 

@@ -6,15 +6,15 @@
 //
 // Usage: cortexia-gallery <output folder> [authoring]
 
-#include "app/Forms.h"
-#include "app/FormsHost.h"
-#include "app/MainProgram.h"
+#include "app/HandOff.h"
 #include "app/State.h"
+#include "forms/Screen.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
 #include "screens/QuestionFrm.h"
 #include "screens/WelcomeFrm.h"
+#include "startup/MainProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     out.mkpath(QStringLiteral("."));
     const bool authoring = argc > 2 && QByteArray(argv[2]) == "authoring";
     Forms::EndProgram = [] {};
-    Main(authoring ? 0 : 2);
+    Main(authoring ? ProgramModes::LayoutAuthoring : ProgramModes::Assessment);
 
     welcomeFrm->UserName->SetText(QStringLiteral(" Ann"));
     Snap(QStringLiteral("welcome"));

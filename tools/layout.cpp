@@ -7,10 +7,12 @@
 //
 // Usage: cortexia-layout [content folder]
 
-#include "app/Fonts.h"
-#include "app/SaveFile.h"
 #include "app/State.h"
 #include "authoring/PositionModule.h"
+#include "content/Positions.h"
+#include "content/SetText.h"
+#include "forms/Fonts.h"
+#include "forms/SaveFile.h"
 #include "screens/QuestionFrm.h"
 #include "tools/PictureBook.h"
 

@@ -8,9 +8,10 @@
 //
 // A fault in the file stops the build, naming the entry or line and what is wrong.
 
-#include "app/SaveFile.h"
+#include "authoring/PositionModule.h"
 #include "content/PackedPositions.h"
 #include "content/TextTables.h"
+#include "forms/SaveFile.h"
 
 #include <QFile>
 #include <cstdio>
@@ -34,13 +35,13 @@ Packed Pack(const char *kind, const QByteArray &in)
         if (out.error.isEmpty())
             out.bytes = TextTablesFile::Pack(*tables);
     } else if (std::strcmp(kind, "positions1") == 0) {
-        static PositionModule::ImageTable images;
+        static PositionTables::ImageTable images;
         out.error = PositionModule::ReadPositions1(in, images);
         if (out.error.isEmpty())
             out.bytes = PackedPositions::Pack1(images);
     } else {
-        static PositionModule::AnswerTable answers;
-        static PositionModule::ExplainTable explains;
+        static PositionTables::AnswerTable answers;
+        static PositionTables::ExplainTable explains;
         out.error = PositionModule::ReadPositions2(in, answers, explains);
         if (out.error.isEmpty())
             out.bytes = PackedPositions::Pack2(answers, explains);

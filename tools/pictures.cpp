@@ -10,11 +10,12 @@
 //
 // Usage: cortexia-pictures [content folder]
 
-#include "app/Fonts.h"
-#include "app/SaveFile.h"
 #include "app/State.h"
 #include "authoring/PositionModule.h"
 #include "content/Drawing.h"
+#include "content/Positions.h"
+#include "forms/Fonts.h"
+#include "forms/SaveFile.h"
 #include "screens/QuestionFrm.h"
 #include "tools/PictureBook.h"
 

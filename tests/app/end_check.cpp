@@ -2,9 +2,9 @@
 // Runs the real program and ends it as a person would, by the Exit button or by closing the
 // window; the process must end at once with status 0. A watchdog ends it with status 3 otherwise.
 
-#include "app/FormsHost.h"
-#include "app/MainProgram.h"
+#include "forms/Screen.h"
 #include "screens/WelcomeFrm.h"
+#include "startup/MainProgram.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const bool byCloseBox = argc > 1 && QByteArray(argv[1]) == "close";
-    Main(2);
+    Main(ProgramModes::Assessment);
     QTimer::singleShot(100, [byCloseBox] {
         if (byCloseBox)
             Host()->close();

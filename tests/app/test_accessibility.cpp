@@ -3,6 +3,7 @@
 // assessment done with the keyboard alone.
 
 #include "app/State.h"
+#include "content/SetText.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
@@ -38,8 +39,8 @@ void Unnamed(QAccessibleInterface *node, const QString &path, QStringList &out)
         QAccessibleInterface *child = node->child(i);
         if (!child || child->state().invisible)
             continue;
-        const QString here = path + QLatin1Char('/') + (child->object() ? child->object()->objectName() : QString()) + QLatin1Char('(')
-            + QString::number(child->role()) + QLatin1Char(')');
+        const QString here = path + QLatin1Char('/') + (child->object() ? child->object()->objectName() : QString())
+            + QLatin1Char('(') + QString::number(child->role()) + QLatin1Char(')');
         const bool structural = child->role() == QAccessible::ScrollBar || child->role() == QAccessible::Client
             || child->role() == QAccessible::Grouping;
         const QString name = child->text(QAccessible::Name);
@@ -158,12 +159,14 @@ private slots:
             QuestionOrder[q] = static_cast<Integer>(q);
         for (int q = 1; q <= 60; ++q) {
             questionFrm->DisplayQuestion(static_cast<Integer>(q));
-            QVERIFY2(UnnamedOnScreen().isEmpty(), qPrintable(QStringLiteral("question %1: %2").arg(q).arg(UnnamedOnScreen().join(QLatin1Char(' ')))));
+            QVERIFY2(UnnamedOnScreen().isEmpty(),
+                qPrintable(QStringLiteral("question %1: %2").arg(q).arg(UnnamedOnScreen().join(QLatin1Char(' ')))));
             for (Forms::PictureBox *img : questionFrm->Img)
                 if (img->isVisibleTo(questionFrm)) {
                     QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(img);
                     QCOMPARE(picture->role(), QAccessible::Graphic);
-                    QVERIFY2(!picture->text(QAccessible::Name).isEmpty(), qPrintable(QStringLiteral("question %1").arg(q)));
+                    QVERIFY2(
+                        !picture->text(QAccessible::Name).isEmpty(), qPrintable(QStringLiteral("question %1").arg(q)));
                 }
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(questionFrm->TheQuestion)->role(), QAccessible::StaticText);
@@ -185,7 +188,7 @@ private slots:
         QFETCH(QList<Integer>, scores);
         QFETCH(QList<int>, percentages);
         const int auditory = percentages[0], visual = percentages[1], left = percentages[2], right = percentages[3];
-        QuestionMode = QStringLiteral("Reviewing");
+        QuestionMode = QuestionModes::Reviewing;
         questionFrm->DisplayQuestion(1);
         for (int i = 0; i < 4; ++i)
             YourScores[i + 1] = scores[i];

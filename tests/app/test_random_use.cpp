@@ -27,10 +27,9 @@ namespace {
 
 constexpr int Events = 30000;
 
-const Qt::Key Keys[] = {Qt::Key_A,      Qt::Key_B,        Qt::Key_C,      Qt::Key_D,     Qt::Key_U,      Qt::Key_L,
-                        Qt::Key_R,      Qt::Key_Comma,    Qt::Key_Period, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return,
-                        Qt::Key_Escape, Qt::Key_Tab,      Qt::Key_Space,  Qt::Key_Backspace, Qt::Key_Z,    Qt::Key_1,
-                        Qt::Key_Minus,  Qt::Key_Slash,    Qt::Key_Home,   Qt::Key_Delete};
+const Qt::Key Keys[] = {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_U, Qt::Key_L, Qt::Key_R, Qt::Key_Comma,
+    Qt::Key_Period, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space,
+    Qt::Key_Backspace, Qt::Key_Z, Qt::Key_1, Qt::Key_Minus, Qt::Key_Slash, Qt::Key_Home, Qt::Key_Delete};
 
 QString RandomText(QRandomGenerator &random)
 {
@@ -60,7 +59,7 @@ class TestRandomUse : public QObject {
             return QStringLiteral("the window's page %1 is not the shown screen").arg(Host()->Active()->objectName());
         if (Host()->Active() == questionFrm && (CurrentQuestion < 1 || CurrentQuestion > QuestionOrder[0]))
             return QStringLiteral("question position %1 outside 1..%2").arg(CurrentQuestion).arg(QuestionOrder[0]);
-        if (ProgramMode == 2) {
+        if (ProgramMode == ProgramModes::Assessment) {
             CodeTable::Tallies expected {0, 0, 0, 0};
             for (int q = 1; q <= 60; ++q)
                 if (YourAnswers[q] > 0)
@@ -101,7 +100,8 @@ private slots:
                     if (auto *area = qobject_cast<QAbstractScrollArea *>(target))
                         target = area->viewport();
                     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
-                                      QPoint(random.bounded(std::max(1, target->width())), random.bounded(std::max(1, target->height()))));
+                        QPoint(random.bounded(std::max(1, target->width())),
+                            random.bounded(std::max(1, target->height()))));
                 }
             } else if (kind < 90) {
                 const Qt::KeyboardModifiers modifiers = random.bounded(5) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
@@ -128,8 +128,8 @@ private slots:
         QStringList spread;
         for (auto it = eventsOn.begin(); it != eventsOn.end(); ++it)
             spread << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-        qInfo("%d random events held in program mode %d (%s); the program tried to end %d times", Events, int(ProgramMode),
-              qPrintable(spread.join(QStringLiteral(", "))), endCalls);
+        qInfo("%d random events held in program mode %d (%s); the program tried to end %d times", Events,
+            int(ProgramMode), qPrintable(spread.join(QStringLiteral(", "))), endCalls);
         // Every screen was reached, or the run proves little.
         QCOMPARE(eventsOn.size(), 5);
     }

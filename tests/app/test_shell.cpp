@@ -2,6 +2,7 @@
 // The application shell: start-up, the hand-off between screens, one position and size for all
 // screens, and the exits.
 
+#include "app/HandOff.h"
 #include "app/State.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
@@ -83,14 +84,8 @@ private slots:
         // client area itself: the client area stands where the program asked for the window, which
         // is all a client can know of its place.
         QCOMPARE(OnWayland() ? Host()->geometry().topLeft() : Host()->pos(), QPoint(0, 0));
-        QCOMPARE(ProgramMode, Integer(2));
-        QCOMPARE(QList<Integer>({PosLeft, PosTop, PosWidth, PosHeight}), QList<Integer>({1, 2, 3, 4}));
-        for (Forms::Screen *s : std::initializer_list<Forms::Screen *> {
-                 welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
-            QCOMPARE(s->Left(), 0.0);
-            QCOMPARE(s->Width(), 10125.0);
-            QCOMPARE(s->Height(), 8175.0);
-        }
+        QVERIFY(ProgramMode == ProgramModes::Assessment);
+        QCOMPARE(welcomeFrm->geometry(), Host()->rect()); // the screen fills the window
         QCOMPARE(StartDir, QDir::toNativeSeparators(top.filePath(QStringLiteral("work/here"))));
         QCOMPARE(DesktopPath, QDir::toNativeSeparators(DesktopFolder(top)) + QDir::separator());
         QCOMPARE(Focus(), welcomeFrm->UserName);

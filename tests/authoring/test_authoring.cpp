@@ -2,9 +2,10 @@
 // Layout authoring mode as an author uses it: all sixty questions in order, the nudge keys on a
 // selected item, and "Save positions" writing the two position modules.
 
-#include "app/SaveFile.h"
 #include "app/State.h"
 #include "authoring/PositionModule.h"
+#include "content/Positions.h"
+#include "forms/SaveFile.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
@@ -217,8 +218,8 @@ private slots:
         const QByteArray written = Read(QStringLiteral("Positions2.bas"));
         QVERIFY(written.contains("  AnswerPositions(12,  3, 1) = " + QByteArray::number(left) + "\r\n"));
         QCOMPARE(written.count("\r\n"), 1084);
-        PositionModule::AnswerTable answers;
-        PositionModule::ExplainTable explains;
+        PositionTables::AnswerTable answers;
+        PositionTables::ExplainTable explains;
         QCOMPARE(PositionModule::ReadPositions2(written, answers, explains), QString());
         QCOMPARE(answers[12][3][1], left);
         Key(Qt::Key_Comma);

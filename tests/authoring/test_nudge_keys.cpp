@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "authoring/NudgeKeys.h"
+#include "forms/KeyCodes.h"
 
 #include <QtTest>
 
@@ -24,14 +25,14 @@ void TestNudgeKeys::nudgeFor_data()
     QTest::addColumn<int>("coordinate");
     QTest::addColumn<int>("delta");
 
-    QTest::newRow("U: Height less") << 85 << true << int(NudgeKeys::PosHeight) << -25;
-    QTest::newRow("D: Height more") << 68 << true << int(NudgeKeys::PosHeight) << 25;
-    QTest::newRow("L: Width less") << 76 << true << int(NudgeKeys::PosWidth) << -25;
-    QTest::newRow("R: Width more") << 82 << true << int(NudgeKeys::PosWidth) << 25;
-    QTest::newRow("comma: Left less") << 188 << true << int(NudgeKeys::PosLeft) << -25;
-    QTest::newRow("full stop: Left more") << 190 << true << int(NudgeKeys::PosLeft) << 25;
-    QTest::newRow("Page Up: Top less") << 33 << true << int(NudgeKeys::PosTop) << -25;
-    QTest::newRow("Page Down: Top more") << 34 << true << int(NudgeKeys::PosTop) << 25;
+    QTest::newRow("U: Height less") << 85 << true << int(PositionTables::PosHeight) << -25;
+    QTest::newRow("D: Height more") << 68 << true << int(PositionTables::PosHeight) << 25;
+    QTest::newRow("L: Width less") << 76 << true << int(PositionTables::PosWidth) << -25;
+    QTest::newRow("R: Width more") << 82 << true << int(PositionTables::PosWidth) << 25;
+    QTest::newRow("comma: Left less") << 188 << true << int(PositionTables::PosLeft) << -25;
+    QTest::newRow("full stop: Left more") << 190 << true << int(PositionTables::PosLeft) << 25;
+    QTest::newRow("Page Up: Top less") << 33 << true << int(PositionTables::PosTop) << -25;
+    QTest::newRow("Page Down: Top more") << 34 << true << int(PositionTables::PosTop) << 25;
 
     QTest::newRow("A chooses a response, no nudge") << 65 << false << 0 << 0;
     QTest::newRow("small u") << 117 << false << 0 << 0;
@@ -107,7 +108,7 @@ void TestNudgeKeys::keyCodeFor()
     QFETCH(int, qtKey);
     QFETCH(unsigned, xkb);
     QFETCH(int, keyCode);
-    QCOMPARE(NudgeKeys::KeyCodeFor(qtKey, xkb), keyCode);
+    QCOMPARE(KeyCodes::KeyCodeFor(qtKey, xkb), keyCode);
 }
 
 void TestNudgeKeys::stepAllowed_data()
@@ -117,8 +118,8 @@ void TestNudgeKeys::stepAllowed_data()
     QTest::addColumn<int>("delta");
     QTest::addColumn<bool>("allowed");
 
-    const int left = NudgeKeys::PosLeft, top = NudgeKeys::PosTop;
-    const int width = NudgeKeys::PosWidth, height = NudgeKeys::PosHeight;
+    const int left = PositionTables::PosLeft, top = PositionTables::PosTop;
+    const int width = PositionTables::PosWidth, height = PositionTables::PosHeight;
 
     QTest::newRow("Width down to 1") << width << 26.0 << -25 << true;
     QTest::newRow("Width down to 0") << width << 25.0 << -25 << false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "authoring/PositionModule.h"
 #include "content/PackedPositions.h"
-#include "tests/PositionTables.h"
+#include "tests/LayoutTables.h"
 
 #include <QtTest>
 
@@ -14,7 +14,7 @@ using namespace PositionModule;
 
 namespace {
 
-using Tables = PositionTables;
+using Tables = LayoutTables;
 
 // Every entry tells where it stands: ImagePositions(q, p, c) = q*100 + p*10 + c, and so on.
 std::unique_ptr<Tables> Labelled()

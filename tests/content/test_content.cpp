@@ -3,12 +3,12 @@
 // its response's code, every picture is a well-formed bitmap in its slot, and every question's
 // layout shows its texts and pictures without overlaps.
 
-#include "app/Fonts.h"
 #include "app/State.h"
 #include "content/AnswerCodes.h"
 #include "content/Images.h"
 #include "content/Positions.h"
 #include "content/SetText.h"
+#include "forms/Fonts.h"
 #include "screens/QuestionFrm.h"
 #include "tests/CodeTable.h"
 #include "tools/PictureBook.h"

@@ -14,7 +14,7 @@
 // per input), must read back to the same values.
 
 #include "authoring/PositionModule.h"
-#include "tests/PositionTables.h"
+#include "tests/LayoutTables.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,7 +33,7 @@ using namespace PositionModule;
 
 namespace {
 
-using Tables = PositionTables;
+using Tables = LayoutTables;
 
 // Every entry, index 0 too, holds a value no module would make of its place.
 void Fill(Tables &t)

@@ -251,7 +251,7 @@ void TestEvaluationText::fileName()
     QFETCH(int, evaluation);
     QFETCH(QString, expected);
     QCOMPARE(EvaluationText::FileName(desktop, QStringLiteral("Cortexia"), QStringLiteral(" for "), nameBox,
-                 static_cast<Integer>(mode), static_cast<Integer>(evaluation)),
+                 ProgramModeOf(mode), static_cast<Integer>(evaluation)),
         expected);
 }
 

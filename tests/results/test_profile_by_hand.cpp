@@ -6,6 +6,7 @@
 // screen, on the evaluation screen and in the saved file, never against the program's own sums.
 
 #include "app/State.h"
+#include "content/SetText.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"

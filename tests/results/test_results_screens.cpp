@@ -2,6 +2,7 @@
 // The results as a person reaches them: the profile, the evaluation and its file on the desktop.
 
 #include "app/State.h"
+#include "content/SetText.h"
 #include "results/EvaluationFrm.h"
 #include "results/EvaluationText.h"
 #include "results/Profile.h"
@@ -11,7 +12,7 @@
 #include "screens/WelcomeFrm.h"
 #include "tests/GuiDriver.h"
 
-#include "app/SaveDialog.h"
+#include "forms/SaveDialog.h"
 
 #include <QClipboard>
 #include <QFile>

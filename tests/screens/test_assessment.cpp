@@ -4,6 +4,8 @@
 
 #include "app/State.h"
 #include "content/Images.h"
+#include "content/Positions.h"
+#include "content/SetText.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
@@ -262,7 +264,7 @@ private slots:
         QCOMPARE(YourAnswers[q], Integer(1));
         QCOMPARE(CurrentQuestion, Integer(1));
         Click(questionFrm->Explanation);
-        QCOMPARE(questionFrm->Sizing, QStringLiteral("Explanation"));
+        QVERIFY(questionFrm->Sizing == QuestionFrm::SizingItems::Explanation);
         QCOMPARE(questionFrm->WhichOne, std::optional<Integer>(0));
         QCOMPARE(Focus(), questionFrm->NextQuestion);
         for (int i = 1; i < 20; ++i) {
@@ -341,7 +343,7 @@ private slots:
         Click(questionFrm->Img[box]);
         QCOMPARE(YourAnswers[question], Integer(recorded));
         QCOMPARE(CurrentQuestion, Integer(recorded ? 2 : 1));
-        QCOMPARE(questionFrm->Sizing, QStringLiteral("Image"));
+        QVERIFY(questionFrm->Sizing == QuestionFrm::SizingItems::Image);
         QCOMPARE(questionFrm->WhichOne, std::optional<Integer>(box));
     }
 

@@ -182,7 +182,7 @@ void TestQuestionDraw::scriptedDraw()
     Order order {};
     ScriptedSource source(script);
     try {
-        QuestionDraw::Draw(order, previousOrder, 2, std::ref(source));
+        QuestionDraw::Draw(order, previousOrder, ProgramModes::Assessment, std::ref(source));
     } catch (const std::runtime_error &error) {
         QFAIL(error.what());
     }
@@ -216,7 +216,7 @@ void TestQuestionDraw::seededAssessments()
     bool seen[61] = {};
     for (int run = 1; run <= 200; ++run) {
         std::fill(std::begin(order) + 21, std::end(order), Integer(-7)); // must stay as they are
-        QuestionDraw::Draw(order, previous, 2, next);
+        QuestionDraw::Draw(order, previous, ProgramModes::Assessment, next);
 
         QCOMPARE(int(order[0]), 20);
         const QList<int> drawn = Drawn(order);
@@ -257,7 +257,7 @@ void TestQuestionDraw::otherModes()
     SetOrder(order, {}, QList<int>(61, 9)); // whatever was there
     const std::function<double()> noRandom = []() -> double { throw std::runtime_error("no draw expected"); };
 
-    QuestionDraw::Draw(order, previous, static_cast<Integer>(mode), noRandom);
+    QuestionDraw::Draw(order, previous, ProgramModeOf(mode), noRandom);
 
     QCOMPARE(int(order[0]), 60);
     QCOMPARE(Drawn(order), Range(1, 60));

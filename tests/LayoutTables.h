@@ -5,14 +5,14 @@
 
 #include "authoring/PositionModule.h"
 
-struct PositionTables {
-    PositionModule::ImageTable images {};
-    PositionModule::AnswerTable answers {};
-    PositionModule::ExplainTable explains {};
+struct LayoutTables {
+    PositionTables::ImageTable images {};
+    PositionTables::AnswerTable answers {};
+    PositionTables::ExplainTable explains {};
 };
 
 // Whether two sets of tables agree in every entry a module assigns (index 0 is never assigned).
-inline bool SameImages(const PositionTables &a, const PositionTables &b)
+inline bool SameImages(const LayoutTables &a, const LayoutTables &b)
 {
     for (int q = 1; q <= 60; ++q)
         for (int p = 1; p <= 8; ++p)
@@ -22,7 +22,7 @@ inline bool SameImages(const PositionTables &a, const PositionTables &b)
     return true;
 }
 
-inline bool SameAnswersAndExplains(const PositionTables &a, const PositionTables &b)
+inline bool SameAnswersAndExplains(const LayoutTables &a, const LayoutTables &b)
 {
     for (int q = 1; q <= 60; ++q)
         for (int c = 1; c <= 4; ++c) {

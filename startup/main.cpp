@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MainProgram.h"
+#include "startup/MainProgram.h"
 
 #include <QApplication>
 
@@ -7,8 +7,9 @@
 #define CORTEXIA_PROGRAM_MODE 2
 #endif
 
-// 2: the assessment; 0: layout authoring. Fixed when the program is built.
-constexpr Integer StartProgramMode = CORTEXIA_PROGRAM_MODE;
+// 2: the assessment; 0: layout authoring; any other value: the walk-through. Fixed when the program
+// is built.
+constexpr ProgramModes StartProgramMode = ProgramModeOf(CORTEXIA_PROGRAM_MODE);
 
 int main(int argc, char *argv[])
 {

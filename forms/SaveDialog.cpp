@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/SaveDialog.h"
+#include "forms/SaveDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

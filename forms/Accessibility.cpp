@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Accessibility.h"
+#include "forms/Accessibility.h"
 
-#include "app/Forms.h"
+#include "forms/Controls.h"
 
 #include <QAccessibleWidget>
 
@@ -20,7 +20,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (className == QLatin1String("Forms::PictureBox"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String("Forms::Screen") || qobject_cast<Forms::Screen *>(object))
+    if (object->inherits("Forms::Screen"))
         return new QAccessibleWidget(widget, QAccessible::Pane);
     return nullptr;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/SaveFile.h"
+#include "forms/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MessageBox.h"
+#include "forms/MessageBox.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // temporary file is left, nothing is written through a link, and every failure has a reason a
 // person understands.
 
-#include "app/SaveFile.h"
+#include "forms/SaveFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/DesktopPath.h"
+#include "forms/DesktopPath.h"
 
 #include <QDir>
 #include <QStandardPaths>

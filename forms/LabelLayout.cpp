@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/LabelLayout.h"
+#include "forms/LabelLayout.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FormsHost.h"
+#include "forms/Screen.h"
 
-#include "app/Accessibility.h"
-#include "authoring/NudgeKeys.h"
+#include "forms/Accessibility.h"
+#include "forms/KeyCodes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -236,7 +236,7 @@ bool FormsHost::eventFilter(QObject *watched, QEvent *event)
         QWidget *target = static_cast<QWidget *>(watched);
         if (firstArrival && (target == active_ || active_->isAncestorOf(target) || target == this)) {
             auto *key = static_cast<QKeyEvent *>(event);
-            int code = NudgeKeys::KeyCodeFor(key->key(), NativeKeysAreXkb() ? key->nativeScanCode() : 0);
+            int code = KeyCodes::KeyCodeFor(key->key(), NativeKeysAreXkb() ? key->nativeScanCode() : 0);
             const int shift = (key->modifiers() & Qt::ShiftModifier ? 1 : 0)
                 | (key->modifiers() & Qt::ControlModifier ? 2 : 0) | (key->modifiers() & Qt::AltModifier ? 4 : 0);
             QPointer<Screen> screen = active_;
@@ -245,3 +245,127 @@ bool FormsHost::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+namespace Forms {
+
+// Screen
+
+Screen::Screen(const QString &name)
+{
+    setObjectName(name);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ScreenColor);
+    setPalette(p);
+    setParent(Host());
+    QWidget::hide();
+}
+
+void Screen::SetCaption(const QString &caption)
+{
+    caption_ = caption;
+    setAccessibleName(caption);
+    Host()->ScreenCaptionChanged(this);
+}
+
+void Screen::SetLeft(double left)
+{
+    left_ = left;
+    Host()->ScreenMoved(this);
+}
+
+void Screen::SetTop(double top)
+{
+    top_ = top;
+    Host()->ScreenMoved(this);
+}
+
+void Screen::SetWidth(double width)
+{
+    if (width == width_)
+        return;
+    width_ = width;
+    Host()->ScreenResized(this);
+    emit Resized();
+}
+
+void Screen::SetHeight(double height)
+{
+    if (height == height_)
+        return;
+    height_ = height;
+    Host()->ScreenResized(this);
+    emit Resized();
+}
+
+void Screen::SetSizeFromWindow(double width, double height)
+{
+    if (width == width_ && height == height_)
+        return;
+    width_ = width;
+    height_ = height;
+    emit Resized();
+}
+
+void Screen::SetPositionFromWindow(double left, double top)
+{
+    left_ = left;
+    top_ = top;
+}
+
+int Screen::WindowState() const
+{
+    return IsActive() ? Host()->State() : 0;
+}
+
+bool Screen::IsActive() const
+{
+    return Host()->Active() == this;
+}
+
+void Screen::Show()
+{
+    shown_ = true;
+    if (IsActive())
+        return;
+    if (FormsHost *host = Host(); host->Active() && host->Active()->focusWidget())
+        host->Active()->lastFocus_ = host->Active()->focusWidget();
+    Host()->SetActive(this);
+    Activate();
+    if (IsActive()) {
+        if (lastFocus_ && lastFocus_->isVisible() && lastFocus_->isEnabled())
+            lastFocus_->setFocus(Qt::OtherFocusReason);
+        else
+            FocusFirst();
+    }
+}
+
+void Screen::Hide()
+{
+    shown_ = false;
+}
+
+void Screen::SetTabOrder(std::initializer_list<QWidget *> controls)
+{
+    tabOrder_ = QList<QWidget *>(controls);
+    QWidget *previous = nullptr;
+    for (QWidget *control : tabOrder_) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void Screen::FocusFirst()
+{
+    for (QWidget *control : tabOrder_)
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Forms

@@ -3,8 +3,8 @@
 // fonts are added, so a name in a script the bundled faces lack is still drawn, and the bundled
 // faces stay the ones every screen is drawn with.
 
-#include "app/Fonts.h"
 #include "app/State.h"
+#include "forms/Fonts.h"
 #include "screens/WelcomeFrm.h"
 #include "tests/GuiDriver.h"
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The forms layer: screens and controls placed in twips (15 to a logical pixel), with the events the
-// screens handle. One top-level window (FormsHost) shows the active screen; every screen still keeps
-// its own caption, position, size, visibility and handlers.
+// The controls of the forms layer: labels, text boxes, buttons and picture boxes placed in twips
+// (15 to a logical pixel), with the events the screens handle.
 
-#include "app/Integer.h"
-#include "app/LabelLayout.h"
+#include "forms/Integer.h"
+#include "forms/LabelLayout.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -18,8 +17,6 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
-
-class FormsHost;
 
 namespace Forms {
 
@@ -278,65 +275,6 @@ private:
     Drawer drawer_;
     QImage drawn_; // the picture at the ratio it was last drawn for
     QColor back_ = Qt::white;
-};
-
-// One screen of the program: a page of the host window with the Load, Activate, Resize and Unload
-// handlers of its own, an outer position and size in twips, and a caption that is the window title
-// while it is active.
-class Screen : public QWidget {
-    Q_OBJECT
-public:
-    explicit Screen(const QString &name);
-
-    QString Caption() const { return caption_; }
-    void SetCaption(const QString &caption);
-
-    double Left() const { return left_; }
-    double Top() const { return top_; }
-    double Width() const { return width_; }
-    double Height() const { return height_; }
-    void SetLeft(double left);
-    void SetTop(double top);
-    // A change of size raises Resize.
-    void SetWidth(double width);
-    void SetHeight(double height);
-    // 0 normal, 1 minimised, 2 maximised.
-    int WindowState() const;
-
-    // Shows the screen and makes it the active one; Activate follows when it was not active.
-    void Show();
-    void Hide();
-    bool Shown() const { return shown_; }
-    bool IsActive() const;
-
-    virtual void Load() { }
-    virtual void Activate() { }
-    virtual void Resize() { }
-    virtual void Unload() { End(); }
-    // With KeyPreview, sees every key pressed on the screen before the focused control does;
-    // repeat is set for the presses a key held down repeats.
-    virtual void KeyDown(int &keyCode, int shift, bool repeat)
-    {
-        Q_UNUSED(keyCode)
-        Q_UNUSED(shift)
-        Q_UNUSED(repeat)
-    }
-    bool KeyPreview = false;
-
-    // The order the Tab key walks; the first control in it that can take the focus has it when the
-    // screen is first shown.
-    void SetTabOrder(std::initializer_list<QWidget *> controls);
-    void FocusFirst();
-
-private:
-    friend class ::FormsHost;
-    void SetSizeFromWindow(double width, double height);
-    void SetPositionFromWindow(double left, double top);
-    QString caption_;
-    double left_ = 0, top_ = 0, width_ = DesignWidth, height_ = DesignHeight;
-    bool shown_ = false;
-    QList<QWidget *> tabOrder_;
-    QPointer<QWidget> lastFocus_;
 };
 
 } // namespace Forms

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Fonts.h"
+#include "forms/Fonts.h"
 
-#include "app/Integer.h"
+#include "forms/Integer.h"
 
 #include <QFontDatabase>
 #include <QResource>

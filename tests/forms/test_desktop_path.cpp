@@ -2,7 +2,7 @@
 // The desktop folder is the user's own, as the platform names it, whatever folder the program is
 // started from.
 
-#include "app/DesktopPath.h"
+#include "forms/DesktopPath.h"
 
 #include <QDir>
 #include <QFile>

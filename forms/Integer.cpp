@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Integer.h"
+#include "forms/Integer.h"
 
 #include <cmath>
 #include <limits>
