@@ -13,12 +13,14 @@
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
+#include "screens/QuestionDraw.h"
 #include "screens/QuestionFrm.h"
 #include "screens/WelcomeFrm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -53,6 +55,11 @@ int main(int argc, char *argv[])
     HandOffFrom(*welcomeFrm);
     introductionFrm->Show();
     Snap(QStringLiteral("introduction"));
+    // The program draws the questions from the clock; the gallery draws them again from a fixed
+    // seed, so two renders of the same code show the same first question.
+    std::mt19937_64 fixed(1);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    QuestionDraw::Draw(QuestionOrder, PreviousOrder, ProgramMode, [&] { return unit(fixed); });
 
     introductionFrm->AskQuestions->click();
     Snap(QStringLiteral("asking"));
