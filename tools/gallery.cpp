@@ -19,7 +19,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -56,7 +58,9 @@ int main(int argc, char *argv[])
     introductionFrm->Show();
     Snap(QStringLiteral("introduction"));
     // The program draws the questions from the clock; the gallery draws them again from a fixed
-    // seed, so two renders of the same code show the same first question.
+    // seed, so two renders of the same code show the same first question. The draw skips numbers
+    // already in the order, so the clock's draw is cleared first.
+    std::fill(std::begin(QuestionOrder), std::end(QuestionOrder), Integer(0));
     std::mt19937_64 fixed(1);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     QuestionDraw::Draw(QuestionOrder, PreviousOrder, ProgramMode, [&] { return unit(fixed); });
