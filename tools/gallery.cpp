@@ -12,13 +12,17 @@
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
+#include "screens/QuestionDraw.h"
 #include "screens/QuestionFrm.h"
 #include "screens/WelcomeFrm.h"
 #include "startup/MainProgram.h"
 
 #include <QApplication>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -53,6 +57,13 @@ int main(int argc, char *argv[])
     HandOffFrom(*welcomeFrm);
     introductionFrm->Show();
     Snap(QStringLiteral("introduction"));
+    // The program draws the questions from the clock; the gallery draws them again from a fixed
+    // seed, so two renders of the same code show the same first question. The draw skips numbers
+    // already in the order, so the clock's draw is cleared first.
+    std::fill(std::begin(QuestionOrder), std::end(QuestionOrder), Integer(0));
+    std::mt19937_64 fixed(1);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    QuestionDraw::Draw(QuestionOrder, PreviousOrder, ProgramMode, [&] { return unit(fixed); });
 
     introductionFrm->AskQuestions->click();
     Snap(QStringLiteral("asking"));
