@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStackedLayout>
 #include <QTimer>
 #include <utility>
 
@@ -27,6 +28,11 @@ FormsHost::FormsHost()
     QPalette p = palette();
     p.setColor(QPalette::Window, ScreenColor);
     setPalette(p);
+    // The screens are the window's pages, one in view at a time and each as large as the window.
+    pages_ = new QStackedLayout(this);
+    pages_->setContentsMargins(0, 0, 0, 0);
+    // The window's size is the active screen's own: the pages set it no bounds.
+    pages_->setSizeConstraint(QLayout::SetNoConstraint);
     qApp->installEventFilter(this);
     Accessibility::Install();
 }
@@ -40,19 +46,18 @@ int FormsHost::State() const
     return 0;
 }
 
+void FormsHost::AddPage(Screen *screen)
+{
+    pages_->addWidget(screen);
+}
+
 void FormsHost::SetActive(Screen *screen)
 {
     if (active_ == screen)
         return;
-    Screen *previous = active_;
     active_ = screen;
     ++ShownContent;
-    screen->setParent(this);
-    screen->setGeometry(rect());
-    screen->show();
-    screen->raise();
-    if (previous && previous != screen)
-        previous->QWidget::hide();
+    pages_->setCurrentWidget(screen);
     setWindowTitle(screen->Caption());
     ApplyGeometry();
     if (!isVisible()) {
@@ -101,8 +106,6 @@ void FormsHost::ApplyGeometry()
 void FormsHost::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (active_)
-        active_->setGeometry(rect());
     if (applying_ || !active_ || State() != 0)
         return;
     const double width = event->size().width() * double(Geometry::TwipsPerPixel) + FrameWidth;
@@ -257,8 +260,7 @@ Screen::Screen(const QString &name)
     QPalette p = palette();
     p.setColor(QPalette::Window, ScreenColor);
     setPalette(p);
-    setParent(Host());
-    QWidget::hide();
+    Host()->AddPage(this);
 }
 
 void Screen::SetCaption(const QString &caption)
@@ -326,8 +328,10 @@ bool Screen::IsActive() const
 void Screen::Show()
 {
     shown_ = true;
-    if (IsActive())
+    if (IsActive()) {
+        QWidget::show();
         return;
+    }
     if (FormsHost *host = Host(); host->Active() && host->Active()->focusWidget())
         host->Active()->lastFocus_ = host->Active()->focusWidget();
     Host()->SetActive(this);
@@ -343,6 +347,7 @@ void Screen::Show()
 void Screen::Hide()
 {
     shown_ = false;
+    QWidget::hide();
 }
 
 void Screen::SetTabOrder(std::initializer_list<QWidget *> controls)

@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 class FormsHost;
+class QStackedLayout;
 
 namespace Forms {
 
@@ -46,6 +47,8 @@ public:
     // What the screen does when another hands over to it: it shows itself, unless it has more to
     // do first.
     virtual void TakeOver() { Show(); }
+    // Takes the screen out of view; the active screen leaves the window empty until it is shown
+    // again.
     void Hide();
     bool Shown() const { return shown_; }
     bool IsActive() const;
@@ -100,6 +103,8 @@ public:
     FormsHost();
 
     Forms::Screen *Active() const { return active_; }
+    // Every screen is a page of the window from its creation on; the active one is in view.
+    void AddPage(Forms::Screen *screen);
     void SetActive(Forms::Screen *screen);
     void ScreenCaptionChanged(Forms::Screen *screen);
     void ScreenMoved(Forms::Screen *screen);
@@ -119,6 +124,7 @@ private:
     // Whether a mouse or key event belongs to a gesture begun on what the window shows now; events
     // of gestures begun before it showed something new are dropped.
     bool BelongsToShownContent(QEvent *event);
+    QStackedLayout *pages_ = nullptr;
     QPointer<Forms::Screen> active_;
     quint64 shownAtPress_ = 0; // what the window showed at the last press of a mouse button
     struct KeyPressed {
