@@ -199,20 +199,6 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TextBox::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    if (GotFocus)
-        GotFocus();
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit Click();
-}
-
 void TextBox::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
@@ -245,13 +231,6 @@ void TextArea::focusInEvent(QFocusEvent *event)
     QTextEdit::focusInEvent(event);
     if (GotFocus)
         GotFocus();
-}
-
-void TextArea::mouseReleaseEvent(QMouseEvent *event)
-{
-    QTextEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit Click();
 }
 
 // TextPanel

@@ -143,15 +143,9 @@ public:
     // The character code of a key press, by reference: 0 swallows it, another value is what the
     // box receives at the caret once the handler has run.
     std::function<void(int &code)> KeyPress;
-    std::function<void()> GotFocus;
-
-signals:
-    void Click();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 
@@ -164,12 +158,8 @@ public:
     void SetText(const QString &text);
     std::function<void()> GotFocus;
 
-signals:
-    void Click();
-
 protected:
     void focusInEvent(QFocusEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QString text_;
@@ -254,8 +244,6 @@ public:
     void SetPicture(const QPixmap &picture, Drawer drawer = {});
     // A picture file, read the first time the box is drawn or its picture is asked for.
     void SetPicture(const QString &file, const char *format, Drawer drawer = {});
-    // Non-zero when the box holds a picture.
-    qint64 Handle() const { return Picture().isNull() ? 0 : Picture().cacheKey(); }
     void SetBackColor(const QColor &c);
 
 signals:
