@@ -169,7 +169,7 @@ TextBox::TextBox(QWidget *screen, const QString &name) : QLineEdit(screen), Plac
     setObjectName(name);
 }
 
-void TextBox::SetText(const QString &text)
+void TextBox::SetTextCaretAtStart(const QString &text)
 {
     setText(text);
     setCursorPosition(0);
