@@ -169,7 +169,7 @@ TextBox::TextBox(QWidget *screen, const QString &name) : QLineEdit(screen), Plac
     setObjectName(name);
 }
 
-void TextBox::SetText(const QString &text)
+void TextBox::SetTextCaretAtStart(const QString &text)
 {
     setText(text);
     setCursorPosition(0);
@@ -197,20 +197,6 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-void TextBox::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    if (GotFocus)
-        GotFocus();
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit Click();
 }
 
 void TextBox::paintEvent(QPaintEvent *event)
@@ -245,13 +231,6 @@ void TextArea::focusInEvent(QFocusEvent *event)
     QTextEdit::focusInEvent(event);
     if (GotFocus)
         GotFocus();
-}
-
-void TextArea::mouseReleaseEvent(QMouseEvent *event)
-{
-    QTextEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit Click();
 }
 
 // TextPanel

@@ -130,28 +130,21 @@ private:
     QColor fore_ = Qt::black, back_;
 };
 
-// A single-line text box. Assigning the text puts the caret at the start.
+// A single-line text box.
 class TextBox : public QLineEdit, public Placement {
     Q_OBJECT
 public:
     TextBox(QWidget *screen, const QString &name);
-    QString Text() const { return text(); }
-    void SetText(const QString &text);
-    int SelStart() const { return cursorPosition(); }
-    // Clamped to the end of the text.
+    // Unlike setText, which leaves the caret at the end.
+    void SetTextCaretAtStart(const QString &text);
+    // Clamped to the end of the text, where setCursorPosition ignores a position past it.
     void SetSelStart(int position) { setCursorPosition(std::clamp(position, 0, static_cast<int>(text().size()))); }
     // The character code of a key press, by reference: 0 swallows it, another value is what the
     // box receives at the caret once the handler has run.
     std::function<void(int &code)> KeyPress;
-    std::function<void()> GotFocus;
-
-signals:
-    void Click();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 
@@ -164,12 +157,8 @@ public:
     void SetText(const QString &text);
     std::function<void()> GotFocus;
 
-signals:
-    void Click();
-
 protected:
     void focusInEvent(QFocusEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QString text_;
@@ -216,8 +205,6 @@ class Button : public QPushButton, public Placement {
     Q_OBJECT
 public:
     Button(QWidget *screen, const QString &name);
-    QString Caption() const { return text(); }
-    void SetCaption(const QString &caption) { setText(caption); }
 
 signals:
     void Click();
@@ -254,8 +241,6 @@ public:
     void SetPicture(const QPixmap &picture, Drawer drawer = {});
     // A picture file, read the first time the box is drawn or its picture is asked for.
     void SetPicture(const QString &file, const char *format, Drawer drawer = {});
-    // Non-zero when the box holds a picture.
-    qint64 Handle() const { return Picture().isNull() ? 0 : Picture().cacheKey(); }
     void SetBackColor(const QColor &c);
 
 signals:

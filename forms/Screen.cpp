@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStackedLayout>
 #include <QTimer>
 #include <utility>
 
@@ -27,6 +28,11 @@ FormsHost::FormsHost()
     QPalette p = palette();
     p.setColor(QPalette::Window, ScreenColor);
     setPalette(p);
+    // The screens are the window's pages, one in view at a time and each as large as the window.
+    pages_ = new QStackedLayout(this);
+    pages_->setContentsMargins(0, 0, 0, 0);
+    // The window's size is the active screen's own: the pages set it no bounds.
+    pages_->setSizeConstraint(QLayout::SetNoConstraint);
     qApp->installEventFilter(this);
     Accessibility::Install();
 }
@@ -40,19 +46,18 @@ int FormsHost::State() const
     return 0;
 }
 
+void FormsHost::AddPage(Screen *screen)
+{
+    pages_->addWidget(screen);
+}
+
 void FormsHost::SetActive(Screen *screen)
 {
     if (active_ == screen)
         return;
-    Screen *previous = active_;
     active_ = screen;
     ++ShownContent;
-    screen->setParent(this);
-    screen->setGeometry(rect());
-    screen->show();
-    screen->raise();
-    if (previous && previous != screen)
-        previous->QWidget::hide();
+    pages_->setCurrentWidget(screen);
     setWindowTitle(screen->Caption());
     ApplyGeometry();
     if (!isVisible()) {
@@ -101,8 +106,6 @@ void FormsHost::ApplyGeometry()
 void FormsHost::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (active_)
-        active_->setGeometry(rect());
     if (applying_ || !active_ || State() != 0)
         return;
     const double width = event->size().width() * double(Geometry::TwipsPerPixel) + FrameWidth;
@@ -156,93 +159,106 @@ bool FormsHost::BelongsToShownContent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (!(static_cast<QMouseEvent *>(event)->flags() & Qt::MouseEventCreatedDoubleClick)) {
-            shownAtPress_ = ShownContent;
-            return true;
-        }
-        [[fallthrough]];
     case QEvent::MouseButtonDblClick:
-        // The second press of a double-click on what replaced the first press's screen or question.
-        return shownAtPress_ == ShownContent;
+        return MouseBelongs(static_cast<QMouseEvent *>(event));
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // The key itself where the platform names it, else what it types.
-        const quint64 id = key->nativeScanCode() ? key->nativeScanCode() : (quint64(1) << 32) | quint32(key->key());
-        const auto held = keys_.find(id);
-        if (event->type() == QEvent::KeyPress) {
-            // A repeat as the platform marks it; a press while the key is down (X with detectable
-            // auto-repeat sends no releases between); or a press at the very time of the key's
-            // release (X's release and press pair that Qt did not recognise).
-            keyRepeats_ = key->isAutoRepeat()
-                || (held != keys_.end()
-                    && (held->down
-                        || (QGuiApplication::platformName() == QLatin1String("xcb")
-                            && held->releasedAt == key->timestamp())));
-            if (!keyRepeats_) {
-                keys_.insert(id, {ShownContent, true, 0});
-                return true;
-            }
-            if (held == keys_.end() || held->shown != ShownContent)
-                return false;
-            held->down = true;
-            // Held down, Enter and Space would press a button again and again.
-            return key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Space;
-        }
-        // A release: only of a key pressed on what the window shows now.
-        if (held == keys_.end())
-            return false;
-        if (!key->isAutoRepeat()) {
-            held->down = false;
-            held->releasedAt = key->timestamp();
-        }
-        return held->shown == ShownContent;
-    }
+    case QEvent::KeyRelease:
+        return KeyBelongs(static_cast<QKeyEvent *>(event));
     default:
         return true;
     }
 }
 
-bool FormsHost::eventFilter(QObject *watched, QEvent *event)
+bool FormsHost::MouseBelongs(const QMouseEvent *event)
 {
-    const bool ours = watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this;
+    if (event->type() == QEvent::MouseButtonPress && !(event->flags() & Qt::MouseEventCreatedDoubleClick)) {
+        shownAtPress_ = ShownContent;
+        return true;
+    }
+    // The second press of a double-click on what replaced the first press's screen or question.
+    return shownAtPress_ == ShownContent;
+}
+
+bool FormsHost::KeyBelongs(const QKeyEvent *key)
+{
+    // The key itself where the platform names it, else what it types.
+    const quint64 id = key->nativeScanCode() ? key->nativeScanCode() : (quint64(1) << 32) | quint32(key->key());
+    const auto held = keys_.find(id);
+    if (key->type() == QEvent::KeyPress) {
+        // A repeat as the platform marks it; a press while the key is down (X with detectable
+        // auto-repeat sends no releases between); or a press at the very time of the key's
+        // release (X's release and press pair that Qt did not recognise).
+        keyRepeats_ = key->isAutoRepeat()
+            || (held != keys_.end()
+                && (held->down
+                    || (QGuiApplication::platformName() == QLatin1String("xcb")
+                        && held->releasedAt == key->timestamp())));
+        if (!keyRepeats_) {
+            keys_.insert(id, {ShownContent, true, 0});
+            return true;
+        }
+        if (held == keys_.end() || held->shown != ShownContent)
+            return false;
+        held->down = true;
+        // Held down, Enter and Space would press a button again and again.
+        return key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Space;
+    }
+    // A release: only of a key pressed on what the window shows now.
+    if (held == keys_.end())
+        return false;
+    if (!key->isAutoRepeat()) {
+        held->down = false;
+        held->releasedAt = key->timestamp();
+    }
+    return held->shown == ShownContent;
+}
+
+bool FormsHost::KeyEventBelongs(QWidget *widget, QEvent *event)
+{
     // A key event is judged where it first arrives; the parents it is handed on to afterwards
     // take the same verdict.
-    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    QWidget *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
-    const bool handedOn = keyEvent && event == keyEvent_ && event->type() == keyType_ && widget && keyReceiver_
-        && widget != keyReceiver_ && widget->isAncestorOf(keyReceiver_);
-    if (keyEvent && ours && !handedOn) {
+    const bool handedOn = event == keyEvent_ && event->type() == keyType_ && keyReceiver_ && widget != keyReceiver_
+        && widget->isAncestorOf(keyReceiver_);
+    if (!handedOn) {
         keyEvent_ = event;
         keyType_ = event->type();
         keyReceiver_ = widget;
         keyBelongs_ = BelongsToShownContent(event);
-    } else if (ours && !keyEvent && !BelongsToShownContent(event)) {
-        return true;
     }
-    if (keyEvent && ours) {
-        if (!keyBelongs_)
-            return true;
-        keyReceiver_ = widget;
-    }
+    if (!keyBelongs_)
+        return false;
+    keyReceiver_ = widget;
+    return true;
+}
+
+void FormsHost::PreviewKey(QWidget *target, const QKeyEvent *key)
+{
+    // The active screen sees a key once, as it reaches the control with the focus, before that
+    // control does.
+    if (!active_ || !active_->KeyPreview)
+        return;
     QWidget *focus = QApplication::focusWidget();
-    const bool firstArrival = !keyEvent || watched == (focus ? focus : this);
+    const bool firstArrival = target == (focus ? focus : this);
+    if (!firstArrival || !(target == active_ || active_->isAncestorOf(target) || target == this))
+        return;
+    int code = KeyCodes::KeyCodeFor(key->key(), NativeKeysAreXkb() ? key->nativeScanCode() : 0);
+    const int shift = (key->modifiers() & Qt::ShiftModifier ? 1 : 0) | (key->modifiers() & Qt::ControlModifier ? 2 : 0)
+        | (key->modifiers() & Qt::AltModifier ? 4 : 0);
+    QPointer<Screen> screen = active_;
+    screen->KeyDown(code, shift, keyRepeats_);
+}
+
+bool FormsHost::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool ours = watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this;
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (ours && !(keyEvent ? KeyEventBelongs(static_cast<QWidget *>(watched), event) : BelongsToShownContent(event)))
+        return true;
     // The window's first paint: the work waits until the whole frame is painted and shown.
     if (afterFirstPaint_ && event->type() == QEvent::Paint && ours)
         QTimer::singleShot(0, this, std::exchange(afterFirstPaint_, {}));
-    // Key preview: the active screen sees a key once, as it reaches the control with the focus,
-    // before that control does.
-    if (event->type() == QEvent::KeyPress && active_ && active_->KeyPreview && watched->isWidgetType()) {
-        QWidget *target = static_cast<QWidget *>(watched);
-        if (firstArrival && (target == active_ || active_->isAncestorOf(target) || target == this)) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            int code = KeyCodes::KeyCodeFor(key->key(), NativeKeysAreXkb() ? key->nativeScanCode() : 0);
-            const int shift = (key->modifiers() & Qt::ShiftModifier ? 1 : 0)
-                | (key->modifiers() & Qt::ControlModifier ? 2 : 0) | (key->modifiers() & Qt::AltModifier ? 4 : 0);
-            QPointer<Screen> screen = active_;
-            screen->KeyDown(code, shift, keyRepeats_);
-        }
-    }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+        PreviewKey(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
     return QWidget::eventFilter(watched, event);
 }
 
@@ -257,8 +273,7 @@ Screen::Screen(const QString &name)
     QPalette p = palette();
     p.setColor(QPalette::Window, ScreenColor);
     setPalette(p);
-    setParent(Host());
-    QWidget::hide();
+    Host()->AddPage(this);
 }
 
 void Screen::SetCaption(const QString &caption)
@@ -326,8 +341,10 @@ bool Screen::IsActive() const
 void Screen::Show()
 {
     shown_ = true;
-    if (IsActive())
+    if (IsActive()) {
+        QWidget::show();
         return;
+    }
     if (FormsHost *host = Host(); host->Active() && host->Active()->focusWidget())
         host->Active()->lastFocus_ = host->Active()->focusWidget();
     Host()->SetActive(this);
@@ -343,6 +360,7 @@ void Screen::Show()
 void Screen::Hide()
 {
     shown_ = false;
+    QWidget::hide();
 }
 
 void Screen::SetTabOrder(std::initializer_list<QWidget *> controls)

@@ -3,7 +3,8 @@
 
 // The screens of the forms layer and the one top-level window that shows them: the active screen
 // is the window's page, and every screen still keeps its own caption, position, size, visibility
-// and handlers.
+// and handlers. Both share one file because each drives the other: the window reads the active
+// screen's caption, geometry, key preview and close handler, and every screen reports its changes.
 
 #include "forms/Controls.h"
 
@@ -15,6 +16,9 @@
 #include <initializer_list>
 
 class FormsHost;
+class QKeyEvent;
+class QMouseEvent;
+class QStackedLayout;
 
 namespace Forms {
 
@@ -46,6 +50,8 @@ public:
     // What the screen does when another hands over to it: it shows itself, unless it has more to
     // do first.
     virtual void TakeOver() { Show(); }
+    // Takes the screen out of view; the active screen leaves the window empty until it is shown
+    // again.
     void Hide();
     bool Shown() const { return shown_; }
     bool IsActive() const;
@@ -72,7 +78,6 @@ public:
     // The order the Tab key walks; the first control in it that can take the focus has it when the
     // screen is first shown.
     void SetTabOrder(std::initializer_list<QWidget *> controls);
-    void FocusFirst();
 
 signals:
     // The outer size changed: by the program, or by the user at the window's border.
@@ -82,6 +87,7 @@ private:
     friend class ::FormsHost;
     void SetSizeFromWindow(double width, double height);
     void SetPositionFromWindow(double left, double top);
+    void FocusFirst();
     QString caption_;
     double left_ = 0, top_ = 0, width_ = DesignWidth, height_ = DesignHeight;
     bool shown_ = false;
@@ -100,6 +106,8 @@ public:
     FormsHost();
 
     Forms::Screen *Active() const { return active_; }
+    // Every screen is a page of the window from its creation on; the active one is in view.
+    void AddPage(Forms::Screen *screen);
     void SetActive(Forms::Screen *screen);
     void ScreenCaptionChanged(Forms::Screen *screen);
     void ScreenMoved(Forms::Screen *screen);
@@ -119,6 +127,13 @@ private:
     // Whether a mouse or key event belongs to a gesture begun on what the window shows now; events
     // of gestures begun before it showed something new are dropped.
     bool BelongsToShownContent(QEvent *event);
+    bool MouseBelongs(const QMouseEvent *event);
+    bool KeyBelongs(const QKeyEvent *key);
+    // The verdict on a key event where it stands now: judged afresh where it first arrives.
+    bool KeyEventBelongs(QWidget *widget, QEvent *event);
+    // Key preview: the active screen's KeyDown, before the control with the focus.
+    void PreviewKey(QWidget *target, const QKeyEvent *key);
+    QStackedLayout *pages_ = nullptr;
     QPointer<Forms::Screen> active_;
     quint64 shownAtPress_ = 0; // what the window showed at the last press of a mouse button
     struct KeyPressed {

@@ -65,7 +65,7 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
     NextEval = new Button(this, QStringLiteral("NextEval"));
     NextEval->Place(8280, 6840, 1215, 615);
     NextEval->setFont(Fonts::Design(Face::Sans, 8.25, false));
-    NextEval->SetCaption(QStringLiteral("Next"));
+    NextEval->setText(QStringLiteral("Next"));
 
     // The text never keeps the focus, so nothing can be typed into it; Page Up and Page Down
     // scroll it from anywhere on the screen.
@@ -91,8 +91,8 @@ void EvaluationFrm::Load()
     Label1->SetCaption(LabelTexts[LabelEvaluation]);
     Label2->SetCaption(LabelTexts[LabelLeftRightScale]);
     Label3->SetCaption(LabelTexts[LabelVisualAuditoryScale]);
-    Save->SetCaption(ButtonCaptions[ButtonSaveToDesktop]);
-    ReturnBut->SetCaption(ButtonCaptions[ButtonReturn]);
+    Save->setText(ButtonCaptions[ButtonSaveToDesktop]);
+    ReturnBut->setText(ButtonCaptions[ButtonReturn]);
 }
 
 // Fits a bracket scale to its marker: the marker's centre stands on the "[" at 0 % and on the "]"

@@ -85,10 +85,10 @@ void YourBrainFrm::Load()
     Label3->SetCaption(LabelTexts[LabelVisual]);
     Label4->SetCaption(LabelTexts[LabelRight]);
     Label5->SetCaption(LabelTexts[LabelProfile]);
-    Evaluation->SetCaption(ButtonCaptions[ButtonPersonalEvaluation]);
-    Review->SetCaption(ButtonCaptions[ButtonReviewAnswers]);
-    StartAgain->SetCaption(ButtonCaptions[ButtonStartNewAssessment]);
-    ExitBut->SetCaption(ButtonCaptions[ButtonExit]);
+    Evaluation->setText(ButtonCaptions[ButtonPersonalEvaluation]);
+    Review->setText(ButtonCaptions[ButtonReviewAnswers]);
+    StartAgain->setText(ButtonCaptions[ButtonStartNewAssessment]);
+    ExitBut->setText(ButtonCaptions[ButtonExit]);
 }
 
 void YourBrainFrm::Activate()

@@ -37,8 +37,8 @@ IntroductionFrm::IntroductionFrm() : Screen(QStringLiteral("IntroductionFrm"))
 void IntroductionFrm::Load()
 {
     SetCaption(FormCaptions[CaptionIntroduction]);
-    ExitBut->SetCaption(ButtonCaptions[ButtonExit]);
-    AskQuestions->SetCaption(ButtonCaptions[ButtonBeginQuestions]);
+    ExitBut->setText(ButtonCaptions[ButtonExit]);
+    AskQuestions->setText(ButtonCaptions[ButtonBeginQuestions]);
     IntroText[0]->SetCaption(LabelTexts[LabelIntroduction1]);
     IntroText[1]->SetCaption(LabelTexts[LabelIntroduction2]);
     IntroText[2]->SetCaption(LabelTexts[LabelIntroduction3]);

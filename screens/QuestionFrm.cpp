@@ -106,9 +106,9 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
     NextQuestion = MakeButton(this, QStringLiteral("NextQuestion"), 4080, 6720, 3375, 735, buttonFont);
     ExitBut = MakeButton(this, QStringLiteral("ExitBut"), 7920, 6720, 1815, 735, buttonFont);
     SavePositions = MakeButton(this, QStringLiteral("SavePositions"), 240, 6120, 1215, 495, smallFont);
-    SavePositions->SetCaption(QStringLiteral("Save positions"));
+    SavePositions->setText(QStringLiteral("Save positions"));
     Back = MakeButton(this, QStringLiteral("Back"), 1680, 6120, 1215, 495, smallFont);
-    Back->SetCaption(QStringLiteral("Back"));
+    Back->setText(QStringLiteral("Back"));
     connect(GoToResults, &Button::Click, this, [this] { ShowResults(); });
     connect(NextQuestion, &Button::Click, this, [this] { NextPosition(); });
     connect(ExitBut, &Button::Click, this, [] { End(); });
@@ -123,9 +123,9 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
 void QuestionFrm::Load()
 {
     SetCaption(FormCaptions[CaptionQuestions]);
-    ExitBut->SetCaption(ButtonCaptions[ButtonExit]);
-    GoToResults->SetCaption(ButtonCaptions[ButtonGoToResults]);
-    NextQuestion->SetCaption(ButtonCaptions[ButtonNext]);
+    ExitBut->setText(ButtonCaptions[ButtonExit]);
+    GoToResults->setText(ButtonCaptions[ButtonGoToResults]);
+    NextQuestion->setText(ButtonCaptions[ButtonNext]);
     QuestionNumber->SetCaption(LabelTexts[LabelQuestionNumber]);
     ChooseResp->SetCaption(LabelTexts[LabelChooseResponse]);
     YourAnswer->SetCaption(LabelTexts[LabelYourAnswer]);

@@ -58,7 +58,7 @@ void WelcomeFrm::Load()
     Label1->SetCaption(LabelTexts[LabelTitleLine]);
     Label2->SetCaption(LabelTexts[LabelTypeName]);
     Label3->SetCaption(LabelTexts[LabelProgramName]);
-    ExitBut->SetCaption(ButtonCaptions[ButtonExit]);
+    ExitBut->setText(ButtonCaptions[ButtonExit]);
     UserName->setAccessibleName(LabelTexts[LabelTypeName]);
 }
 
@@ -75,7 +75,7 @@ void WelcomeFrm::Activate()
 void WelcomeFrm::ResetName()
 {
     // A single blank with the caret after it: typing goes after the blank.
-    UserName->SetText(QStringLiteral(" "));
+    UserName->SetTextCaretAtStart(QStringLiteral(" "));
     UserName->SetSelStart(2);
 }
 
@@ -83,8 +83,8 @@ void WelcomeFrm::UserNameKeyPress(int &code)
 {
     if (code == KeyCodes::CharReturn) {
         code = KeyCodes::CharBlank; // the box receives a blank at the caret, in front of the trimmed name
-        UserName->SetText(NameFilter::TrimBlanks(UserName->Text()));
-        if (UserName->Text().isEmpty() && ProgramMode != ProgramModes::LayoutAuthoring)
+        UserName->SetTextCaretAtStart(NameFilter::TrimBlanks(UserName->text()));
+        if (UserName->text().isEmpty() && ProgramMode != ProgramModes::LayoutAuthoring)
             return;
         HandOffTo(ScreenId::Introduction);
         return;

@@ -142,7 +142,7 @@ QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &boo
         const QRect drawn(box.topLeft(), e.size.isValid() ? box.size().boundedTo(e.size) : box.size());
         for (Forms::Button *button : AuthoringButtons(screen))
             if (drawn.intersects(button->geometry()))
-                faults << what + QStringLiteral(" is under the %1 button").arg(button->Caption());
+                faults << what + QStringLiteral(" is under the %1 button").arg(button->text());
         Forms::Label *own = LabelOf(screen, e);
         const int from = DisplayOffset(e);
         for (Forms::Label *label : {screen.TheQuestion, screen.Answer[0], screen.Answer[1], screen.Answer[2]}) {
@@ -186,7 +186,7 @@ QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &boo
                 faults << QStringLiteral("question %1: response %2 is under the %3 button")
                               .arg(q)
                               .arg(QChar('A' + r - 1))
-                              .arg(button->Caption());
+                              .arg(button->text());
         for (const QRectF &letter : Ink(label))
             if (QRectF(explanation).intersects(letter)) {
                 faults << QStringLiteral("question %1: the explanation box covers response %2")

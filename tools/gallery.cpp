@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     Forms::EndProgram = [] {};
     Main(authoring ? ProgramModes::LayoutAuthoring : ProgramModes::Assessment);
 
-    welcomeFrm->UserName->SetText(QStringLiteral(" Ann"));
+    welcomeFrm->UserName->SetTextCaretAtStart(QStringLiteral(" Ann"));
     Snap(QStringLiteral("welcome"));
     HandOffFrom(*welcomeFrm);
     introductionFrm->Show();

@@ -57,6 +57,11 @@ class TestRandomUse : public QObject {
             return QStringLiteral("%1 screens shown").arg(shown);
         if (!Host()->Active()->Shown())
             return QStringLiteral("the window's page %1 is not the shown screen").arg(Host()->Active()->objectName());
+        // What the window holds in view is its page, and that page alone.
+        for (Forms::Screen *s : screens)
+            if (s->isHidden() == (s == Host()->Active()))
+                return QStringLiteral("%1 is %2")
+                    .arg(s->objectName(), s->isHidden() ? QStringLiteral("out of view") : QStringLiteral("in view"));
         if (Host()->Active() == questionFrm && (CurrentQuestion < 1 || CurrentQuestion > QuestionOrder[0]))
             return QStringLiteral("question position %1 outside 1..%2").arg(CurrentQuestion).arg(QuestionOrder[0]);
         if (ProgramMode == ProgramModes::Assessment) {

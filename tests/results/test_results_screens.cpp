@@ -312,7 +312,7 @@ private slots:
     {
         QGuiApplication::clipboard()->setText(QString(40000, QChar(0x7F8E)));
         ReachEvaluationAs({});
-        QVERIFY(welcomeFrm->UserName->Text().toUtf8().size() > 98000);
+        QVERIFY(welcomeFrm->UserName->text().toUtf8().size() > 98000);
         const auto intercept = MessageBox::Intercept;
         MessageBox::Intercept = nullptr;
         QSize boxSize;

@@ -145,7 +145,7 @@ private slots:
         QFETCH(QString, box);
         BackToWelcome();
         Type(typed);
-        QCOMPARE(welcomeFrm->UserName->Text(), box);
+        QCOMPARE(welcomeFrm->UserName->text(), box);
     }
 
     void backspaceEditsAsUsual()
@@ -153,7 +153,7 @@ private slots:
         BackToWelcome();
         Type(QStringLiteral("Anne"));
         Key(Qt::Key_Backspace);
-        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" Ann"));
+        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" Ann"));
     }
 
     void escapeClearsTheName()
@@ -161,10 +161,10 @@ private slots:
         BackToWelcome();
         Type(QStringLiteral("Bob"));
         Key(Qt::Key_Escape);
-        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" "));
-        QCOMPARE(welcomeFrm->UserName->SelStart(), 1);
+        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" "));
+        QCOMPARE(welcomeFrm->UserName->cursorPosition(), 1);
         Type(QStringLiteral("Sue"));
-        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" Sue"));
+        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" Sue"));
     }
 
     void emptyNameIsRefusedSilently()
@@ -173,7 +173,7 @@ private slots:
         Type(QStringLiteral("   "));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), welcomeFrm);
-        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" "));
+        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" "));
         QVERIFY(messages.isEmpty());
     }
 
@@ -183,7 +183,7 @@ private slots:
         Type(QStringLiteral("  Ann Lee  "));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), introductionFrm);
-        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" Ann Lee"));
+        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" Ann Lee"));
         QVERIFY(!welcomeFrm->Shown());
     }
 
@@ -193,9 +193,9 @@ private slots:
         BackToWelcome();
         QApplication::clipboard()->setText(QStringLiteral("An/n\t.7\r\nLee\u0007"));
         Key(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" AnnLee"));
+        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" AnnLee"));
         Type(QStringLiteral("x"));
-        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" AnnLeex"));
+        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" AnnLeex"));
     }
 
     // A whole assessment with the keyboard alone ends on the results screen with tallies that
@@ -524,10 +524,10 @@ private slots:
         Click(questionFrm->GoToResults);
         Click(yourBrainFrm->StartAgain);
         QCOMPARE(Host()->Active(), welcomeFrm);
-        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" "));
-        QCOMPARE(welcomeFrm->UserName->SelStart(), 1);
+        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" "));
+        QCOMPARE(welcomeFrm->UserName->cursorPosition(), 1);
         Type(QStringLiteral("Ann"));
-        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" Ann"));
+        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" Ann"));
     }
 
     // Enter removes blanks only: a no-break space typed at the end stays part of the name.
@@ -537,7 +537,7 @@ private slots:
         Type(QStringLiteral("Ann\u00a0 "));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), introductionFrm);
-        QCOMPARE(welcomeFrm->UserName->Text(), QStringLiteral(" Ann\u00a0"));
+        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" Ann\u00a0"));
     }
 
     void summaryStaysInsideTheExplanationBox()
