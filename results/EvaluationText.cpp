@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/EvaluationText.h"
 
+#include "forms/LineBreak.h"
+
 namespace EvaluationText {
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 // 1-based position of the first CR LF, 0 when there is none.
 qsizetype FindLineEnd(const QString &text)

@@ -12,6 +12,7 @@
 #include "content/Tally.h"
 #include "forms/Fonts.h"
 #include "forms/KeyCodes.h"
+#include "forms/LineBreak.h"
 #include "screens/QuestionPicture.h"
 
 using namespace Forms;
@@ -20,7 +21,6 @@ using namespace PositionTables;
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString Letters[4] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
 
 Label *MakeLabel(QWidget *screen, const QString &name, double l, double t, double w, double h, double points)
