@@ -40,6 +40,41 @@ Button *MakeButton(QWidget *screen, const QString &name, double l, double t, dou
     return button;
 }
 
+// Places an item where its row of a position table says.
+void PlaceFrom(Placement *item, const Integer *row)
+{
+    item->Place(row[PosLeft], row[PosTop], row[PosWidth], row[PosHeight]);
+}
+
+double CoordinateOf(const Placement &item, Coordinate c)
+{
+    switch (c) {
+    case PosLeft:
+        return item.Left();
+    case PosTop:
+        return item.Top();
+    case PosWidth:
+        return item.Width();
+    case PosHeight:
+        return item.Height();
+    }
+    return 0.0;
+}
+
+void SetCoordinate(Placement &item, Coordinate c, double value)
+{
+    switch (c) {
+    case PosLeft:
+        return item.SetLeft(value);
+    case PosTop:
+        return item.SetTop(value);
+    case PosWidth:
+        return item.SetWidth(value);
+    case PosHeight:
+        return item.SetHeight(value);
+    }
+}
+
 } // namespace
 
 QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
@@ -147,24 +182,48 @@ void QuestionFrm::DisplayQuestion(Integer quest)
         quest = 1;
     CurrentQuestion = quest;
     ++ShownContent; // a click or key begun on the question before does not act on this one
-
-    // "Question " from the caption the screen starts with, then the running number.
-    QuestionNumber->SetCaption(LabelTexts[LabelQuestionNumber].left(9) + QString::number(quest)
-        + LabelTexts[LabelNumberOf] + QString::number(count));
+    ShowQuestionNumber(quest, count);
 
     const int q = QuestionOnScreen();
     if (q == 0)
         return;
+    SetQuestionCaptions(q);
+    PlaceExplanation(q);
+    ShowRecordedResponse(q);
+    for (int r = 1; r <= 3; ++r)
+        PlaceFrom(Answer[r - 1], AnswerPositions[q][r]);
+    for (int i = 0; i <= 7; ++i)
+        ShowPicture(q, i);
+    SetSpokenNames(q);
+
+    HandOffFrom(*this);
+    Show();
+}
+
+void QuestionFrm::ShowQuestionNumber(int quest, int count)
+{
+    // "Question " from the caption the screen starts with, then the running number.
+    QuestionNumber->SetCaption(LabelTexts[LabelQuestionNumber].left(9) + QString::number(quest)
+        + LabelTexts[LabelNumberOf] + QString::number(count));
+}
+
+void QuestionFrm::SetQuestionCaptions(int q)
+{
     TheQuestion->SetCaption(StemCaption(q));
     for (int r = 1; r <= 3; ++r)
         Answer[r - 1]->SetCaption(AnswerTexts[q][r]);
+}
 
+void QuestionFrm::PlaceExplanation(int q)
+{
     // The box is placed in one step before its text is set, so the text is laid out once, at the
     // box's own width.
-    Explanation->Place(ExplainPositions[q][PosLeft], ExplainPositions[q][PosTop], ExplainPositions[q][PosWidth],
-        ExplainPositions[q][PosHeight]);
+    PlaceFrom(Explanation, ExplainPositions[q]);
     SetExplanationSummaryPosition();
+}
 
+void QuestionFrm::ShowRecordedResponse(int q)
+{
     const int recorded = YourAnswers[q];
     if (recorded >= 1 && recorded <= 3) {
         Explanation->SetText(ExplanationTexts[q][recorded]);
@@ -173,33 +232,32 @@ void QuestionFrm::DisplayQuestion(Integer quest)
         Explanation->SetText(QString());
         Summary->SetText(QString());
     }
-
     if (recorded >= 0 && recorded <= 3)
         ShowAnswerLetter(recorded);
+}
 
-    for (int i = 1; i <= 3; ++i)
-        Answer[i - 1]->Place(AnswerPositions[q][i][PosLeft], AnswerPositions[q][i][PosTop],
-            AnswerPositions[q][i][PosWidth], AnswerPositions[q][i][PosHeight]);
-
-    for (int i = 0; i <= 7; ++i) {
-        const int slot = Images::SlotOf(q, i + 1);
-        if (!Images::Holds(slot)) {
-            Img[i]->setVisible(false);
-            continue;
-        }
-        Img[i]->setVisible(true);
-        Img[i]->SetPicture(Images::Picture(slot), [this, slot](qreal ratio) {
-            const PictureEntry *entry = PictureSource::Of(slot);
-            QString error;
-            if (!entry)
-                return QImage();
-            const int label = LabelNumber(*entry);
-            return DrawQuestionPicture(label == 0 ? TheQuestion : Answer[label - 1], *entry, ratio, error);
-        });
-        Img[i]->setAccessibleName(PictureDescriptions[q][i + 1]);
-        Img[i]->Place(ImagePositions[q][i + 1][PosLeft], ImagePositions[q][i + 1][PosTop],
-            ImagePositions[q][i + 1][PosWidth], ImagePositions[q][i + 1][PosHeight]);
+void QuestionFrm::ShowPicture(int q, int i)
+{
+    const int slot = Images::SlotOf(q, i + 1);
+    if (!Images::Holds(slot)) {
+        Img[i]->setVisible(false);
+        return;
     }
+    Img[i]->setVisible(true);
+    Img[i]->SetPicture(Images::Picture(slot), [this, slot](qreal ratio) {
+        const PictureEntry *entry = PictureSource::Of(slot);
+        QString error;
+        if (!entry)
+            return QImage();
+        const int label = LabelNumber(*entry);
+        return DrawQuestionPicture(label == 0 ? TheQuestion : Answer[label - 1], *entry, ratio, error);
+    });
+    Img[i]->setAccessibleName(PictureDescriptions[q][i + 1]);
+    PlaceFrom(Img[i], ImagePositions[q][i + 1]);
+}
+
+void QuestionFrm::SetSpokenNames(int q)
+{
     // Each response reads out as shown (the name its caption gave it) with the pictures that carry
     // it.
     for (int r = 1; r <= 3; ++r) {
@@ -214,9 +272,6 @@ void QuestionFrm::DisplayQuestion(Integer quest)
         if (!PictureDescriptions[q][p].isEmpty())
             stem += QStringLiteral(" (picture: %1)").arg(PictureDescriptions[q][p]);
     TheQuestion->setAccessibleName(stem);
-
-    HandOffFrom(*this);
-    Show();
 }
 
 QString QuestionFrm::StemCaption(int q)
@@ -339,61 +394,31 @@ void QuestionFrm::ExplanationClick()
     NextQuestion->setFocus(Qt::MouseFocusReason);
 }
 
+QuestionFrm::Selected QuestionFrm::SelectedItem(int q)
+{
+    const int which = WhichOne.value_or(-1);
+    if (Sizing == SizingItems::Explanation)
+        return {Explanation, ExplainPositions[q]};
+    if (Sizing == SizingItems::Answer && which >= 0 && which <= 2)
+        return {Answer[which], AnswerPositions[q][which + 1]};
+    if (Sizing == SizingItems::Image && which >= 0 && which <= 7)
+        return {Img[which], ImagePositions[q][which + 1]};
+    return {};
+}
+
 void QuestionFrm::ResizeIt(int keyCode)
 {
     const int q = QuestionOnScreen();
     if (q == 0)
         return;
-    Placement *item = nullptr;
-    Integer *entry = nullptr; // the table row of the item: coordinates 1..4
-    const int which = WhichOne.value_or(-1);
-    if (Sizing == SizingItems::Explanation) {
-        item = Explanation;
-        entry = ExplainPositions[q];
-    } else if (Sizing == SizingItems::Answer && which >= 0 && which <= 2) {
-        item = Answer[which];
-        entry = AnswerPositions[q][which + 1];
-    } else if (Sizing == SizingItems::Image && which >= 0 && which <= 7) {
-        item = Img[which];
-        entry = ImagePositions[q][which + 1];
-    } else {
+    const Selected selected = SelectedItem(q);
+    if (!selected.item)
         return;
-    }
-
     if (const auto nudge = NudgeKeys::NudgeFor(keyCode)) {
-        const auto get = [&](Coordinate c) {
-            switch (c) {
-            case PosLeft:
-                return item->Left();
-            case PosTop:
-                return item->Top();
-            case PosWidth:
-                return item->Width();
-            case PosHeight:
-                return item->Height();
-            }
-            return 0.0;
-        };
-        const auto set = [&](Coordinate c, double v) {
-            switch (c) {
-            case PosLeft:
-                item->SetLeft(v);
-                break;
-            case PosTop:
-                item->SetTop(v);
-                break;
-            case PosWidth:
-                item->SetWidth(v);
-                break;
-            case PosHeight:
-                item->SetHeight(v);
-                break;
-            }
-        };
-        const double current = get(nudge->coordinate);
+        const double current = CoordinateOf(*selected.item, nudge->coordinate);
         if (NudgeKeys::StepAllowed(nudge->coordinate, current, nudge->delta)) {
-            set(nudge->coordinate, current + nudge->delta);
-            entry[nudge->coordinate] = Geometry::ToInteger(get(nudge->coordinate));
+            SetCoordinate(*selected.item, nudge->coordinate, current + nudge->delta);
+            selected.entry[nudge->coordinate] = Geometry::ToInteger(CoordinateOf(*selected.item, nudge->coordinate));
         }
     }
     if (Sizing == SizingItems::Explanation)

@@ -52,4 +52,20 @@ private:
     void ExplanationClick();
     void SetAnswerBorders(int style);
     void ShowAnswerLetter(int response);
+
+    // The steps of DisplayQuestion for question q, in the order it takes them.
+    void ShowQuestionNumber(int quest, int count);
+    void SetQuestionCaptions(int q);
+    void PlaceExplanation(int q);
+    void ShowRecordedResponse(int q);
+    void ShowPicture(int q, int i);
+    void SetSpokenNames(int q);
+
+    // The item the nudge keys act on and its row in its position table (coordinates 1..4); no
+    // item when nothing fitting is selected.
+    struct Selected {
+        Forms::Placement *item = nullptr;
+        Integer *entry = nullptr;
+    };
+    Selected SelectedItem(int q);
 };
