@@ -74,135 +74,191 @@ int ExplanationNeeds(QuestionFrm &screen, int q, int width)
     return needed;
 }
 
-void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
+int SlotOf(int q, int p)
+{
+    return (p - 1) * 60 + q - 1;
+}
+
+// The responses of one question as they are laid out: where each starts, how far its text and
+// pictures reach (with room after them), and how far the rightmost of them all reaches.
+struct Rows {
+    bool side = false; // the three side by side instead of one under another
+    int tops[3] = {2640, 3600, 4560};
+    int lefts[3] = {};
+    int rights[3] = {};
+    int contentRight = 0;
+
+    // A picture or written text of response r (0..2) ends at right.
+    void Reach(int r, int right)
+    {
+        rights[r] = std::max(rights[r], right + 60);
+        contentRight = std::max(contentRight, right);
+    }
+};
+
+void PlaceDesignImages(int q)
 {
     for (int p = 1; p <= 8; ++p)
         Set(ImagePositions[q][p], DesignImage[p - 1][0], DesignImage[p - 1][1], DesignImage[p - 1][2],
             DesignImage[p - 1][3]);
+}
 
-    const bool side = SideBySide.contains(q);
-    int responsePictureHeight = 0;
+int ResponsePictureHeight(const QMap<int, PictureEntry> &book, int q)
+{
+    int height = 0;
     for (int p = 3; p <= 8; ++p)
-        if (book.contains((p - 1) * 60 + q - 1))
-            responsePictureHeight = std::max(responsePictureHeight, book[(p - 1) * 60 + q - 1].size.height() * 15);
+        if (book.contains(SlotOf(q, p)))
+            height = std::max(height, book[SlotOf(q, p)].size.height() * 15);
+    return height;
+}
 
-    int tops[3] = {2640, 3600, 4560};
-    int lefts[3];
-    const int stackedLeft = (q <= 5 || (q >= 7 && q <= 10)) ? 880 : 930;
-    if (side) {
-        tops[0] = 2840;
-        tops[1] = 2850;
-        tops[2] = 2860;
-        lefts[0] = 1080;
-        lefts[1] = 4030;
-        lefts[2] = 7080;
-    } else {
-        if (SpreadApart.contains(q)) {
-            // Response C and its pictures end above the buttons, those of layout authoring
-            // included.
-            int step = std::max(960, Up(responsePictureHeight + 300.0));
-            const int above = AuthoringButtonsTop - 30;
-            step = std::min(step, Down((above - 2640 - 228 - responsePictureHeight / 2.0) / 2));
-            step = std::min(step, Down((above - 2640 - 455) / 2.0));
-            for (int i = 0; i < 3; ++i)
-                tops[i] = 2640 + i * step;
-        }
-        lefts[0] = lefts[1] = lefts[2] = stackedLeft;
+Rows StartRows(const QMap<int, PictureEntry> &book, int q)
+{
+    Rows rows;
+    rows.side = SideBySide.contains(q);
+    if (rows.side) {
+        rows.tops[0] = 2840;
+        rows.tops[1] = 2850;
+        rows.tops[2] = 2860;
+        rows.lefts[0] = 1080;
+        rows.lefts[1] = 4030;
+        rows.lefts[2] = 7080;
+        return rows;
     }
+    if (SpreadApart.contains(q)) {
+        // Response C and its pictures end above the buttons, those of layout authoring included.
+        const int responsePictureHeight = ResponsePictureHeight(book, q);
+        int step = std::max(960, Up(responsePictureHeight + 300.0));
+        const int above = AuthoringButtonsTop - 30;
+        step = std::min(step, Down((above - 2640 - 228 - responsePictureHeight / 2.0) / 2));
+        step = std::min(step, Down((above - 2640 - 455) / 2.0));
+        for (int i = 0; i < 3; ++i)
+            rows.tops[i] = 2640 + i * step;
+    }
+    const int stackedLeft = (q <= 5 || (q >= 7 && q <= 10)) ? 880 : 930;
+    rows.lefts[0] = rows.lefts[1] = rows.lefts[2] = stackedLeft;
+    return rows;
+}
 
-    int rights[3];
-    int contentRight = 0;
+int ResponseHeight(int q, int r)
+{
+    return q == 51 && r == 3 ? 465 : 455;
+}
+
+// Shows each response on the screen's labels and measures how far its text reaches.
+void FitResponseTexts(QuestionFrm &screen, int q, Rows &rows)
+{
     for (int r = 1; r <= 3; ++r) {
         Forms::Label *label = screen.Answer[r - 1];
         label->SetBorderStyle(0);
         label->SetCaption(AnswerTexts[q][r]);
-        label->Place(lefts[r - 1], tops[r - 1], 6545, q == 51 && r == 3 ? 465 : 455);
+        label->Place(rows.lefts[r - 1], rows.tops[r - 1], 6545, ResponseHeight(q, r));
         const QFontMetricsF metrics(label->Style().font);
-        rights[r - 1] = lefts[r - 1]
+        rows.rights[r - 1] = rows.lefts[r - 1]
             + Up(metrics.horizontalAdvance(LabelLayout::DisplayText(AnswerTexts[q][r]).trimmed()) * 15 + 60);
-        contentRight = std::max(contentRight, rights[r - 1]);
+        rows.contentRight = std::max(rows.contentRight, rows.rights[r - 1]);
     }
+}
+
+// A picture laid over a word of the stem: from the top of the capitals to just below the line.
+void PlaceOverWord(int q, int p, const QRectF &covered, const QFontMetricsF &stemMetrics)
+{
+    const double capTop = covered.top() + stemMetrics.ascent() - stemMetrics.capHeight();
+    const int left = Down((covered.left() - 4) * 15), right = Up((covered.right() + 4) * 15);
+    const int top = Down((capTop - 3) * 15), bottom = Up((covered.top() + stemMetrics.ascent() + 3) * 15);
+    Set(ImagePositions[q][p], left, top, right - left, bottom - top);
+}
+
+// Written in the blanks: the box just holds the letters.
+void PlaceOverWritten(QuestionFrm &screen, int q, int p, const PictureEntry &e, Rows &rows)
+{
+    const QRectF text = WrittenTextRect(LabelOf(screen, e), e);
+    const int left = Down((text.left() - 3) * 15), right = Up((text.right() + 3) * 15);
+    const int top = Down((text.top() - 3) * 15), bottom = Up((text.bottom() + 3) * 15);
+    Set(ImagePositions[q][p], left, top, right - left, bottom - top);
+    rows.Reach((p - 3) / 2, right);
+}
+
+// A figure centred on the blanks it stands on.
+void PlaceFigure(int q, int p, const PictureEntry &e, const QRectF &covered, Rows &rows)
+{
+    int width = e.size.width() * 15, height = e.size.height() * 15;
+    if (p <= 2 && height > StemFigureHeight) {
+        // A stem figure stands on its line and may not reach the line below: the picture tool
+        // draws a taller one smaller.
+        width = Up(width * double(StemFigureHeight) / height);
+        height = StemFigureHeight;
+    }
+    const int left = Near(covered.center().x() * 15 - width / 2.0);
+    int top;
+    if (p <= 2)
+        top = std::max(660, Near((covered.bottom() + 3) * 15 - height));
+    else if (rows.side)
+        top = rows.tops[(p - 3) / 2] - 180;
+    else
+        top = std::max(2210, Near(rows.tops[(p - 3) / 2] + 228 - height / 2.0));
+    Set(ImagePositions[q][p], left, top, width, height);
+    if (p >= 3)
+        rows.Reach((p - 3) / 2, left + width);
+}
+
+void PlacePictures(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q, Rows &rows)
+{
     screen.TheQuestion->SetCaption(QuestionFrm::StemCaption(q));
     const QFontMetricsF stemMetrics(screen.TheQuestion->Style().font);
-
     for (int p = 1; p <= 8; ++p) {
-        const int slot = (p - 1) * 60 + q - 1;
-        if (!book.contains(slot))
+        if (!book.contains(SlotOf(q, p)))
             continue;
-        const PictureEntry &e = book[slot];
+        const PictureEntry &e = book[SlotOf(q, p)];
         const QRectF covered = CoveredRect(screen, e);
-        if (covered.isEmpty()) {
+        if (covered.isEmpty())
             std::fprintf(stderr, "question %d picture %d: its characters are not on one line\n", q, p);
-            continue;
-        }
-        if (!e.word.isEmpty()) {
-            const double capTop = covered.top() + stemMetrics.ascent() - stemMetrics.capHeight();
-            const int left = Down((covered.left() - 4) * 15), right = Up((covered.right() + 4) * 15);
-            const int top = Down((capTop - 3) * 15), bottom = Up((covered.top() + stemMetrics.ascent() + 3) * 15);
-            Set(ImagePositions[q][p], left, top, right - left, bottom - top);
-            continue;
-        }
-        if (!e.text.isEmpty()) {
-            // Written in the blanks: the box just holds the letters.
-            const QRectF text = WrittenTextRect(LabelOf(screen, e), e);
-            const int left = Down((text.left() - 3) * 15), right = Up((text.right() + 3) * 15);
-            const int top = Down((text.top() - 3) * 15), bottom = Up((text.bottom() + 3) * 15);
-            Set(ImagePositions[q][p], left, top, right - left, bottom - top);
-            const int r = (p - 3) / 2;
-            rights[r] = std::max(rights[r], right + 60);
-            contentRight = std::max(contentRight, right);
-            continue;
-        }
-        int width = e.size.width() * 15, height = e.size.height() * 15;
-        if (p <= 2 && height > StemFigureHeight) {
-            // A stem figure stands on its line and may not reach the line below: the picture tool
-            // draws a taller one smaller.
-            width = Up(width * double(StemFigureHeight) / height);
-            height = StemFigureHeight;
-        }
-        const int left = Near(covered.center().x() * 15 - width / 2.0);
-        int top;
-        if (p <= 2)
-            top = std::max(660, Near((covered.bottom() + 3) * 15 - height));
-        else if (side)
-            top = tops[(p - 3) / 2] - 180;
+        else if (!e.word.isEmpty())
+            PlaceOverWord(q, p, covered, stemMetrics);
+        else if (!e.text.isEmpty())
+            PlaceOverWritten(screen, q, p, e, rows);
         else
-            top = std::max(2210, Near(tops[(p - 3) / 2] + 228 - height / 2.0));
-        Set(ImagePositions[q][p], left, top, width, height);
-        if (p >= 3) {
-            const int r = (p - 3) / 2;
-            rights[r] = std::max(rights[r], left + width + 60);
-            contentRight = std::max(contentRight, left + width);
-        }
+            PlaceFigure(q, p, e, covered, rows);
     }
+}
 
+void SetResponsePositions(int q, const Rows &rows)
+{
     for (int r = 1; r <= 3; ++r) {
-        int width = rights[r - 1] - lefts[r - 1] + 150;
-        width = side ? std::clamp(Up(width), 1295, 2595) : std::clamp(Up(width), 2145, 6545);
-        Set(AnswerPositions[q][r], lefts[r - 1], tops[r - 1], width, q == 51 && r == 3 ? 465 : 455);
+        int width = rows.rights[r - 1] - rows.lefts[r - 1] + 150;
+        width = rows.side ? std::clamp(Up(width), 1295, 2595) : std::clamp(Up(width), 2145, 6545);
+        Set(AnswerPositions[q][r], rows.lefts[r - 1], rows.tops[r - 1], width, ResponseHeight(q, r));
     }
+}
 
-    if (side) {
-        int bottom = 0;
-        for (int r = 1; r <= 3; ++r)
-            bottom = std::max(bottom, tops[r - 1] + 455);
-        for (int p = 3; p <= 8; ++p)
-            if (book.contains((p - 1) * 60 + q - 1))
-                bottom = std::max(bottom, ImagePositions[q][p][2] + ImagePositions[q][p][4]);
-        const int top = std::clamp(Up(bottom + 150.0, 50), 3750, 4550);
-        int left = 1100, width = 7700;
-        int needs = ExplanationNeeds(screen, q, width);
-        if (needs > 1800) {
-            left = 525; // the widest box, ending under the stem's right edge
-            width = 8850;
-            needs = ExplanationNeeds(screen, q, width);
-        }
-        if (needs > 1800)
-            std::fprintf(stderr, "question %d: the explanation needs %d twips, more than 1800\n", q, needs);
-        Set(ExplainPositions[q], left, top, width, std::clamp(needs, 1450, 1800));
-        return;
+// Side by side, the explanation box goes below the responses and their pictures, widened when its
+// longest text needs more height than there is.
+void PlaceExplanationBelow(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q, const Rows &rows)
+{
+    int bottom = 0;
+    for (int r = 1; r <= 3; ++r)
+        bottom = std::max(bottom, rows.tops[r - 1] + 455);
+    for (int p = 3; p <= 8; ++p)
+        if (book.contains(SlotOf(q, p)))
+            bottom = std::max(bottom, ImagePositions[q][p][2] + ImagePositions[q][p][4]);
+    const int top = std::clamp(Up(bottom + 150.0, 50), 3750, 4550);
+    int left = 1100, width = 7700;
+    int needs = ExplanationNeeds(screen, q, width);
+    if (needs > 1800) {
+        left = 525; // the widest box, ending under the stem's right edge
+        width = 8850;
+        needs = ExplanationNeeds(screen, q, width);
     }
+    if (needs > 1800)
+        std::fprintf(stderr, "question %d: the explanation needs %d twips, more than 1800\n", q, needs);
+    Set(ExplainPositions[q], left, top, width, std::clamp(needs, 1450, 1800));
+}
 
+// Stacked, the explanation box goes right of the responses, its left edge moved left while its
+// longest text needs more height than there is and the responses leave room.
+void PlaceExplanationBeside(QuestionFrm &screen, int q, const Rows &rows)
+{
+    const int contentRight = rows.contentRight;
     int left = std::clamp(std::max(5350, Up(contentRight + 150.0, 50)), 3450, 5850);
     int needs = ExplanationNeeds(screen, q, 9300 - left);
     while (needs > 3425 && left > std::max(3450, Up(contentRight + 150.0, 50))) {
@@ -216,6 +272,19 @@ void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
         std::fprintf(
             stderr, "question %d: the responses reach %d, under the explanation box at %d\n", q, contentRight, left);
     Set(ExplainPositions[q], left, 2650, 9300 - left, std::clamp(needs, 2350, 3425));
+}
+
+void LayOut(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q)
+{
+    PlaceDesignImages(q);
+    Rows rows = StartRows(book, q);
+    FitResponseTexts(screen, q, rows);
+    PlacePictures(screen, book, q, rows);
+    SetResponsePositions(q, rows);
+    if (rows.side)
+        PlaceExplanationBelow(screen, book, q, rows);
+    else
+        PlaceExplanationBeside(screen, q, rows);
 }
 
 // The layouts questions 1, 4, 6 and 8 have always had.
