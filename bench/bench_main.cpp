@@ -407,27 +407,29 @@ void Line()
     std::printf("%s\n", QByteArray(100, '-').constData());
 }
 
-int Drive(int argc, char *argv[])
-{
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    const int runs = Option(args, QStringLiteral("--runs"), 20);
-    const int rounds = Option(args, QStringLiteral("--rounds"), 40);
-    const int assessments = Option(args, QStringLiteral("--assessments"), 5);
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString self = QCoreApplication::applicationFilePath();
-    const QString appChild = dir + QStringLiteral("/cortexia-bench-app");
-    const QString bareChild = dir + QStringLiteral("/cortexia-bench-bare");
-    QStringList errors;
-
-    std::printf("Cortexia benchmark: %s build, Qt %s, platform %s, %d CPUs\n", CORTEXIA_BENCH_BUILD_TYPE, qVersion(),
-        qPrintable(ChildEnvironment().value(QStringLiteral("QT_QPA_PLATFORM"))), QThread::idealThreadCount());
-    std::fflush(stdout);
-
-    // 1 and 4. Start-up and peak memory: one untimed run of each first, then the two children
-    // alternately, each order half of the time.
+// What the start-up children report, one entry per run that ended well.
+struct StartupFigures {
     std::vector<double> appPaint, barePaint, appFrame, bareFrame, appSettled, appMem, bareMem;
     QString appSource, appClient, bareClient;
+
+    void Add(bool real, const ChildRun &run)
+    {
+        (real ? appPaint : barePaint).push_back(run.Number(QStringLiteral("paint_ms")));
+        (real ? appFrame : bareFrame).push_back(run.Number(QStringLiteral("frame_ms")));
+        if (real)
+            appSettled.push_back(run.Number(QStringLiteral("settled_ms")));
+        (real ? appMem : bareMem).push_back(run.Number(QStringLiteral("vmhwm_kib")) / 1024.0);
+        (real ? appClient : bareClient) = run.Text(QStringLiteral("client"));
+        if (real)
+            appSource = run.Text(QStringLiteral("start_source"));
+    }
+};
+
+// 1 and 4. Start-up and peak memory: one untimed run of each first, then the two children
+// alternately, each order half of the time.
+StartupFigures MeasureStartup(const QString &appChild, const QString &bareChild, int runs, QStringList &errors)
+{
+    StartupFigures figures;
     Run(appChild, {}, 30000);
     Run(bareChild, {}, 30000);
     for (int i = 0; i < runs; ++i) {
@@ -438,29 +440,25 @@ int Drive(int argc, char *argv[])
                 errors << run.error;
                 continue;
             }
-            (real ? appPaint : barePaint).push_back(run.Number(QStringLiteral("paint_ms")));
-            (real ? appFrame : bareFrame).push_back(run.Number(QStringLiteral("frame_ms")));
-            if (real)
-                appSettled.push_back(run.Number(QStringLiteral("settled_ms")));
-            (real ? appMem : bareMem).push_back(run.Number(QStringLiteral("vmhwm_kib")) / 1024.0);
-            (real ? appClient : bareClient) = run.Text(QStringLiteral("client"));
-            if (real)
-                appSource = run.Text(QStringLiteral("start_source"));
+            figures.Add(real, run);
         }
     }
+    return figures;
+}
 
-    // 2. DisplayQuestion.
-    const ChildRun questions = Run(self, {QStringLiteral("--questions"), QString::number(rounds)}, 600000);
-    if (!questions.ok)
-        errors << questions.error;
-    // The same at scale 2, where every picture is drawn afresh from its description.
-    const ChildRun questions2
-        = Run(self, {QStringLiteral("--questions"), QString::number(rounds)}, 600000, QStringLiteral("2"));
-    if (!questions2.ok)
-        errors << questions2.error;
+// 2. DisplayQuestion, in a child of this program at the scale given (none: the platform's own).
+ChildRun RunQuestionsChild(const QString &self, int rounds, const QString &scaleFactor, QStringList &errors)
+{
+    const ChildRun run = Run(self, {QStringLiteral("--questions"), QString::number(rounds)}, 600000, scaleFactor);
+    if (!run.ok)
+        errors << run.error;
+    return run;
+}
 
-    // 3. Whole assessments: the first of each process apart (cold), the rest together (warm).
-    std::vector<double> cold, warm;
+// 3. Whole assessments: the first of each process apart (cold), the rest together (warm).
+void MeasureAssessments(
+    const QString &self, int assessments, std::vector<double> &cold, std::vector<double> &warm, QStringList &errors)
+{
     for (int p = 0; p < 3; ++p) {
         const ChildRun run = Run(self, {QStringLiteral("--assessment"), QString::number(assessments)}, 600000);
         if (!run.ok) {
@@ -471,32 +469,54 @@ int Drive(int argc, char *argv[])
         for (std::size_t i = 0; i < times.size(); ++i)
             (i == 0 ? cold : warm).push_back(times[i]);
     }
+}
 
-    // The table.
-    const Summary ap = Summarise(appPaint), bp = Summarise(barePaint);
-    const Summary af = Summarise(appFrame), bf = Summarise(bareFrame), as = Summarise(appSettled);
-    const Summary am = Summarise(appMem), bm = Summarise(bareMem);
-    const double ratio = ap.median / bp.median;
-    const double memoryGap = am.median - bm.median;
-    const double askingMedian = questions.Number(QStringLiteral("asking_median_ms"));
-    const double reviewMedian = questions.Number(QStringLiteral("review_median_ms"));
+// The figures the table and its goals are made of.
+struct Figures {
+    StartupFigures startup;
+    ChildRun questions, questions2;
+    std::vector<double> cold, warm;
+    Summary ap, bp, af, bf, as, am, bm;
+    double ratio = NAN, memoryGap = NAN, askingMedian = NAN, reviewMedian = NAN;
 
-    std::printf("\n1. Start-up: process spawn to the window's first paint, ms (%d runs each; start from %s)\n", ap.n,
-        qPrintable(appSource));
+    void ComputeSummaries()
+    {
+        ap = Summarise(startup.appPaint);
+        bp = Summarise(startup.barePaint);
+        af = Summarise(startup.appFrame);
+        bf = Summarise(startup.bareFrame);
+        as = Summarise(startup.appSettled);
+        am = Summarise(startup.appMem);
+        bm = Summarise(startup.bareMem);
+        ratio = ap.median / bp.median;
+        memoryGap = am.median - bm.median;
+        askingMedian = questions.Number(QStringLiteral("asking_median_ms"));
+        reviewMedian = questions.Number(QStringLiteral("review_median_ms"));
+    }
+};
+
+void PrintStartup(const Figures &f)
+{
+    std::printf("\n1. Start-up: process spawn to the window's first paint, ms (%d runs each; start from %s)\n", f.ap.n,
+        qPrintable(f.startup.appSource));
     Line();
     std::printf("%-34s %9s %9s %9s %9s %9s   %s\n", "", "median", "min", "q1", "q3", "max", "frame painted (median)");
     std::printf("%-34s %9.2f %9.2f %9.2f %9.2f %9.2f   %.2f\n",
-        qPrintable(QStringLiteral("real program, Welcome (%1)").arg(appClient)), ap.median, ap.min, ap.q1, ap.q3,
-        ap.max, af.median);
+        qPrintable(QStringLiteral("real program, Welcome (%1)").arg(f.startup.appClient)), f.ap.median, f.ap.min,
+        f.ap.q1, f.ap.q3, f.ap.max, f.af.median);
     std::printf("%-34s %9.2f %9.2f %9.2f %9.2f %9.2f   %.2f\n",
-        qPrintable(QStringLiteral("bare window (%1)").arg(bareClient)), bp.median, bp.min, bp.q1, bp.q3, bp.max,
-        bf.median);
-    std::printf("%-34s %9.2f x   goal <= %.2f x   %s\n", "real / bare (medians)", ratio, StartupRatioGoal,
-        Verdict(ratio <= StartupRatioGoal));
-    std::printf(
-        "%-34s %9.2f %9.2f %9.2f %9.2f %9.2f\n", "real, start-up complete", as.median, as.min, as.q1, as.q3, as.max);
+        qPrintable(QStringLiteral("bare window (%1)").arg(f.startup.bareClient)), f.bp.median, f.bp.min, f.bp.q1,
+        f.bp.q3, f.bp.max, f.bf.median);
+    std::printf("%-34s %9.2f x   goal <= %.2f x   %s\n", "real / bare (medians)", f.ratio, StartupRatioGoal,
+        Verdict(f.ratio <= StartupRatioGoal));
+    std::printf("%-34s %9.2f %9.2f %9.2f %9.2f %9.2f\n", "real, start-up complete", f.as.median, f.as.min, f.as.q1,
+        f.as.q3, f.as.max);
     std::printf("  (after the first frame the program reads the system's fonts and sets the window icon)\n");
+}
 
+void PrintQuestions(const Figures &f, int rounds)
+{
+    const ChildRun &questions = f.questions, &questions2 = f.questions2;
     std::printf("\n2. QuestionFrm::DisplayQuestion over questions 1..60, %d rounds, ms per call\n", rounds);
     Line();
     std::printf("%-34s %9s %9s %9s %9s   %s\n", "", "median", "p95", "min", "max", "repaint after (median)");
@@ -518,47 +538,95 @@ int Drive(int argc, char *argv[])
     std::printf("%-34s asking %s; reviewing %s\n", "slowest questions (median ms)",
         qPrintable(questions.Text(QStringLiteral("asking_slowest"))),
         qPrintable(questions.Text(QStringLiteral("review_slowest"))));
-    std::printf("%-34s %9.4f ms  goal < %.2f ms   %s\n", "median per call, asking", askingMedian, DisplayMedianGoalMs,
-        Verdict(askingMedian < DisplayMedianGoalMs));
-    std::printf("%-34s %9.4f ms  goal < %.2f ms   %s\n", "median per call, reviewing", reviewMedian,
-        DisplayMedianGoalMs, Verdict(reviewMedian < DisplayMedianGoalMs));
+    std::printf("%-34s %9.4f ms  goal < %.2f ms   %s\n", "median per call, asking", f.askingMedian, DisplayMedianGoalMs,
+        Verdict(f.askingMedian < DisplayMedianGoalMs));
+    std::printf("%-34s %9.4f ms  goal < %.2f ms   %s\n", "median per call, reviewing", f.reviewMedian,
+        DisplayMedianGoalMs, Verdict(f.reviewMedian < DisplayMedianGoalMs));
+}
 
-    const Summary c = Summarise(cold), w = Summarise(warm);
+void PrintAssessments(const Figures &f)
+{
+    const Summary c = Summarise(f.cold), w = Summarise(f.warm);
     std::printf("\n3. Scripted assessment: name, Enter, Begin Questions, 20 letter keys, evaluation, save; ms\n");
     Line();
     std::printf("%-34s %9s %9s %9s %6s\n", "", "median", "min", "max", "n");
     std::printf("%-34s %9.2f %9.2f %9.2f %6d\n", "first in a fresh process (cold)", c.median, c.min, c.max, c.n);
     std::printf("%-34s %9.2f %9.2f %9.2f %6d\n", "later ones (warm)", w.median, w.min, w.max, w.n);
+}
 
+void PrintMemory(const Figures &f)
+{
     std::printf("\n4. Peak resident memory (VmHWM at exit of the start-up children: the real program once its\n"
                 "   start-up is complete, the bare window after its first frame), MiB\n");
     Line();
     std::printf("%-34s %9s %9s %9s\n", "", "median", "min", "max");
-    std::printf("%-34s %9.2f %9.2f %9.2f\n", "real program", am.median, am.min, am.max);
-    std::printf("%-34s %9.2f %9.2f %9.2f\n", "bare window", bm.median, bm.min, bm.max);
-    std::printf("%-34s %9.2f MiB  goal <= %.1f MiB   %s\n", "real - bare (medians)", memoryGap, MemoryGoalMiB,
-        Verdict(memoryGap <= MemoryGoalMiB));
+    std::printf("%-34s %9.2f %9.2f %9.2f\n", "real program", f.am.median, f.am.min, f.am.max);
+    std::printf("%-34s %9.2f %9.2f %9.2f\n", "bare window", f.bm.median, f.bm.min, f.bm.max);
+    std::printf("%-34s %9.2f MiB  goal <= %.1f MiB   %s\n", "real - bare (medians)", f.memoryGap, MemoryGoalMiB,
+        Verdict(f.memoryGap <= MemoryGoalMiB));
+}
 
+void PrintGoal(const char *what, const QString &figure, const char *goal, bool met)
+{
+    std::printf("%-46s %-14s %-14s %s\n", what, qPrintable(figure), goal, Verdict(met));
+}
+
+void PrintGoals(const Figures &f)
+{
     std::printf("\nGoals\n");
     Line();
     std::printf("%-46s %-14s %-14s %s\n", "", "figure", "goal", "result");
-    std::printf("%-46s %-14s %-14s %s\n", "start-up, real / bare (median first paint)",
-        qPrintable(QString::number(ratio, 'f', 2) + QStringLiteral(" x")), "<= 1.20 x",
-        Verdict(ratio <= StartupRatioGoal));
-    std::printf("%-46s %-14s %-14s %s\n", "DisplayQuestion median per call (asking)",
-        qPrintable(QString::number(askingMedian, 'f', 4) + QStringLiteral(" ms")), "< 0.2 ms",
-        Verdict(askingMedian < DisplayMedianGoalMs));
-    std::printf("%-46s %-14s %-14s %s\n", "DisplayQuestion median per call (reviewing)",
-        qPrintable(QString::number(reviewMedian, 'f', 4) + QStringLiteral(" ms")), "< 0.2 ms",
-        Verdict(reviewMedian < DisplayMedianGoalMs));
-    std::printf("%-46s %-14s %-14s %s\n", "peak memory, real - bare",
-        qPrintable(QString::number(memoryGap, 'f', 2) + QStringLiteral(" MiB")), "<= 8 MiB",
-        Verdict(memoryGap <= MemoryGoalMiB));
-    if (!errors.isEmpty()) {
-        std::printf("\nRuns that failed (left out of the figures):\n");
-        for (const QString &error : errors)
-            std::printf("  %s\n", qPrintable(error));
-    }
+    PrintGoal("start-up, real / bare (median first paint)", QString::number(f.ratio, 'f', 2) + QStringLiteral(" x"),
+        "<= 1.20 x", f.ratio <= StartupRatioGoal);
+    PrintGoal("DisplayQuestion median per call (asking)",
+        QString::number(f.askingMedian, 'f', 4) + QStringLiteral(" ms"), "< 0.2 ms",
+        f.askingMedian < DisplayMedianGoalMs);
+    PrintGoal("DisplayQuestion median per call (reviewing)",
+        QString::number(f.reviewMedian, 'f', 4) + QStringLiteral(" ms"), "< 0.2 ms",
+        f.reviewMedian < DisplayMedianGoalMs);
+    PrintGoal("peak memory, real - bare", QString::number(f.memoryGap, 'f', 2) + QStringLiteral(" MiB"), "<= 8 MiB",
+        f.memoryGap <= MemoryGoalMiB);
+}
+
+void PrintErrors(const QStringList &errors)
+{
+    if (errors.isEmpty())
+        return;
+    std::printf("\nRuns that failed (left out of the figures):\n");
+    for (const QString &error : errors)
+        std::printf("  %s\n", qPrintable(error));
+}
+
+int Drive(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const int runs = Option(args, QStringLiteral("--runs"), 20);
+    const int rounds = Option(args, QStringLiteral("--rounds"), 40);
+    const int assessments = Option(args, QStringLiteral("--assessments"), 5);
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString self = QCoreApplication::applicationFilePath();
+    QStringList errors;
+
+    std::printf("Cortexia benchmark: %s build, Qt %s, platform %s, %d CPUs\n", CORTEXIA_BENCH_BUILD_TYPE, qVersion(),
+        qPrintable(ChildEnvironment().value(QStringLiteral("QT_QPA_PLATFORM"))), QThread::idealThreadCount());
+    std::fflush(stdout);
+
+    Figures f;
+    f.startup = MeasureStartup(
+        dir + QStringLiteral("/cortexia-bench-app"), dir + QStringLiteral("/cortexia-bench-bare"), runs, errors);
+    f.questions = RunQuestionsChild(self, rounds, {}, errors);
+    // The same at scale 2, where every picture is drawn afresh from its description.
+    f.questions2 = RunQuestionsChild(self, rounds, QStringLiteral("2"), errors);
+    MeasureAssessments(self, assessments, f.cold, f.warm, errors);
+    f.ComputeSummaries();
+
+    PrintStartup(f);
+    PrintQuestions(f, rounds);
+    PrintAssessments(f);
+    PrintMemory(f);
+    PrintGoals(f);
+    PrintErrors(errors);
     std::fflush(nullptr);
     return 0;
 }
