@@ -5,6 +5,7 @@
 #include "app/State.h"
 #include "authoring/PositionModule.h"
 #include "content/Positions.h"
+#include "content/SetText.h"
 #include "forms/SaveFile.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
@@ -204,6 +205,37 @@ private slots:
         ImagePositions[4][1][2] = kept;
         Key(Qt::Key_PageUp);
         ImagePositions[4][1][2] = kept;
+    }
+
+    // A response's picture, clicked, shows that response's explanation, and the keys then move the
+    // picture, not the response.
+    void responsePictureClickSelectsThePicture_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("box");
+        QTest::newRow("question 6, B's picture") << 6 << 4;
+        QTest::newRow("question 8, A's second picture") << 8 << 3;
+        QTest::newRow("question 8, C's second picture") << 8 << 7;
+    }
+
+    void responsePictureClickSelectsThePicture()
+    {
+        QFETCH(int, question);
+        QFETCH(int, box);
+        questionFrm->DisplayQuestion(static_cast<Integer>(question)); // all sixty stand in order
+        const int response = (box - 2) / 2;
+        Click(questionFrm->Img[box]);
+        QCOMPARE(questionFrm->Explanation->Text(), ExplanationTexts[question][response + 1]);
+        const QRect picture = questionFrm->Img[box]->geometry();
+        const QRect chosen = questionFrm->Answer[response]->geometry();
+        const Integer left = ImagePositions[question][box + 1][1];
+        Key(Qt::Key_Period);
+        QCOMPARE(ImagePositions[question][box + 1][1], Integer(left + 25));
+        QVERIFY(questionFrm->Img[box]->geometry().x() > picture.x());
+        QCOMPARE(questionFrm->Answer[response]->geometry(), chosen);
+        Key(Qt::Key_Comma);
+        QCOMPARE(ImagePositions[question][box + 1][1], left);
+        QCOMPARE(questionFrm->Img[box]->geometry(), picture);
     }
 
     // The GUI path of a saved layout: select, nudge, save, find the value in the written module.

@@ -264,8 +264,6 @@ private slots:
         QCOMPARE(YourAnswers[q], Integer(1));
         QCOMPARE(CurrentQuestion, Integer(1));
         Click(questionFrm->Explanation);
-        QVERIFY(questionFrm->Sizing == QuestionFrm::SizingItems::Explanation);
-        QCOMPARE(questionFrm->WhichOne, std::optional<Integer>(0));
         QCOMPARE(Focus(), questionFrm->NextQuestion);
         for (int i = 1; i < 20; ++i) {
             Click(questionFrm->NextQuestion);
@@ -319,7 +317,8 @@ private slots:
         QCOMPARE(questionFrm->QuestionNumber->Caption(), QStringLiteral("Question 1 of 20"));
     }
 
-    // A response picture chooses its response; a stem picture only selects itself.
+    // A response picture chooses its response; a stem picture chooses nothing. (Which item a click
+    // selects shows only in layout authoring, where the nudge keys move it.)
     void pictureClicks_data()
     {
         QTest::addColumn<int>("question");
@@ -343,8 +342,6 @@ private slots:
         Click(questionFrm->Img[box]);
         QCOMPARE(YourAnswers[question], Integer(recorded));
         QCOMPARE(CurrentQuestion, Integer(recorded ? 2 : 1));
-        QVERIFY(questionFrm->Sizing == QuestionFrm::SizingItems::Image);
-        QCOMPARE(questionFrm->WhichOne, std::optional<Integer>(box));
     }
 
     // Only the pictures a question has are shown, whatever the question before showed.
