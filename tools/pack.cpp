@@ -16,7 +16,6 @@
 #include <QFile>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -30,10 +29,10 @@ Packed Pack(const char *kind, const QByteArray &in)
 {
     Packed out;
     if (std::strcmp(kind, "texts") == 0) {
-        auto tables = std::make_unique<TextTables>();
-        out.error = TextTablesFile::ReadJson(in, *tables);
+        TextTablesFile::Texts texts;
+        out.error = TextTablesFile::ReadJson(in, texts);
         if (out.error.isEmpty())
-            out.bytes = TextTablesFile::Pack(*tables);
+            out.bytes = TextTablesFile::Pack(texts);
     } else if (std::strcmp(kind, "positions1") == 0) {
         static PositionTables::ImageTable images;
         out.error = PositionModule::ReadPositions1(in, images);
