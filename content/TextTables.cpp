@@ -22,6 +22,7 @@ QString PictureDescriptions[61][9];
 QString EvaluationTexts[26][8];
 QString SpokenTexts[SpokenTextCount + 1];
 QString AnswerCodes[61][4];
+QString ProgramTexts[ProgramTextCount + 1];
 
 namespace TextTablesFile {
 
@@ -68,6 +69,7 @@ constexpr Table Tables[] = {
     Row("evaluations", Place::Evaluations, EvaluationTexts),
     Row("spokenTexts", Place::Named, SpokenTexts, SpokenTextNames, "spoken text"),
     Row("codes", Place::Question, AnswerCodes),
+    Row("programTexts", Place::Named, ProgramTexts, ProgramTextNames, "program text"),
 };
 
 constexpr qsizetype Size(const Table &table)

@@ -55,6 +55,46 @@ inline constexpr const char *SpokenTextNames[SpokenTextCount + 1]
 
 extern QString SpokenTexts[SpokenTextCount + 1];
 
+// The program's own words outside the screens' tables: why a file could not be saved, what the
+// save messages say, and the captions and names the screens set once. By number here and by name in
+// content/texts.json's "programTexts". Messages are stored line by line: no text holds a line break.
+enum ProgramText : int {
+    ProgramNoSpace = 1,
+    ProgramQuotaUsedUp,
+    ProgramNotAllowed,
+    ProgramReadOnlyDisk,
+    ProgramNameTooLong,
+    ProgramDiskError,
+    ProgramNameCharacters,
+    ProgramFolderMissing,
+    ProgramTakenByLink,
+    ProgramTakenByFolder,
+    ProgramTakenByOther,
+    ProgramTextFiles,
+    ProgramEvaluationNotSaved,
+    ProgramDesktopFolder,
+    ProgramDoesNotExist,
+    ProgramSaveElsewhere,
+    ProgramSavePositions,
+    ProgramLayoutNotSaved,
+    ProgramPositionsKept,
+    ProgramPositionsSplit,
+    ProgramBack,
+    ProgramExplanation,
+    ProgramClassification,
+    ProgramPictureDescription, // " (picture: %1)": added to a stem for screen readers, %1 the description
+    ProgramTextCount = ProgramPictureDescription
+};
+
+// The names of the program texts in content/texts.json, by number.
+inline constexpr const char *ProgramTextNames[ProgramTextCount + 1]
+    = {"", "noSpace", "quotaUsedUp", "notAllowed", "readOnlyDisk", "nameTooLong", "diskError", "nameCharacters",
+        "folderMissing", "takenByLink", "takenByFolder", "takenByOther", "textFiles", "evaluationNotSaved",
+        "desktopFolder", "doesNotExist", "saveElsewhere", "savePositions", "layoutNotSaved", "positionsKept",
+        "positionsSplit", "back", "explanation", "classification", "pictureDescription"};
+
+extern QString ProgramTexts[ProgramTextCount + 1];
+
 namespace TextTablesFile {
 
 // Every text of every table in one flat list, entry 0 of each table included, in the order of the

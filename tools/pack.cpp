@@ -10,8 +10,8 @@
 
 #include "authoring/PositionModule.h"
 #include "content/PackedPositions.h"
+#include "content/SaveReasons.h"
 #include "content/TextTables.h"
-#include "forms/SaveFile.h"
 
 #include <QFile>
 #include <cstdio>
@@ -31,8 +31,10 @@ Packed Pack(const char *kind, const QByteArray &in)
     if (std::strcmp(kind, "texts") == 0) {
         TextTablesFile::Texts texts;
         out.error = TextTablesFile::ReadJson(in, texts);
-        if (out.error.isEmpty())
+        if (out.error.isEmpty()) {
             out.bytes = TextTablesFile::Pack(texts);
+            TextTablesFile::Assign(texts); // so that a failure to write is told in the content's words
+        }
     } else if (std::strcmp(kind, "positions1") == 0) {
         static PositionTables::ImageTable images;
         out.error = PositionModule::ReadPositions1(in, images);

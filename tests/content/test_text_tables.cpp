@@ -39,6 +39,7 @@ Texts Sample()
     texts[IndexOf(EvaluationTexts[25][7])] = QStringLiteral("\r\nThe end.");
     texts[IndexOf(SpokenTexts[SpokenTextCount])] = QStringLiteral("No answer");
     texts[IndexOf(AnswerCodes[60][3])] = QStringLiteral("0011");
+    texts[IndexOf(ProgramTexts[ProgramTextCount])] = QStringLiteral(" (picture: %1)");
     return texts;
 }
 
@@ -140,6 +141,13 @@ private slots:
             << changed(firstCode, "\\1\"1111\"") << codeA + "\"1111\" is not a code a response may carry";
         QTest::newRow("code missing") << changed("(\"codes\": \\[\\s*)\"0011\",", "\\1")
                                       << question1 + ".codes: an array of 3 strings expected";
+
+        // The program's own texts: each by its name, and no name the program does not know.
+        QTest::newRow("unknown program text")
+            << changed("\"programTexts\": \\{", "\"programTexts\": { \"hello\": \"Hello\",")
+            << "programTexts.hello: not a known program text";
+        QTest::newRow("program text missing")
+            << changed("\"back\": \"Back\",\\s*", "") << "programTexts.back: a string expected";
     }
 
     void faultyJsonIsRefused()
