@@ -3,6 +3,8 @@
 
 #include "authoring/PositionModule.h"
 #include "content/Positions.h"
+#include "content/SaveReasons.h"
+#include "content/TextTables.h"
 #include "forms/MessageBox.h"
 #include "forms/SaveFile.h"
 
@@ -12,12 +14,13 @@ namespace PositionFiles {
 
 namespace {
 
-void Report(QWidget *screen, const QString &name, const QString &reason, const QString &state)
+void Report(QWidget *screen, const QString &name, const SaveFile::Outcome &outcome, const QString &state)
 {
-    MessageBox::Warning(screen, QStringLiteral("Save positions"),
-        QStringLiteral("The layout could not be saved as\n%1\n\n%2\n\n%3")
-            .arg(MessageBox::Shortened(QDir::toNativeSeparators(QDir::current().absoluteFilePath(name))), reason,
-                state));
+    MessageBox::Warning(screen, ProgramTexts[ProgramSavePositions],
+        ProgramTexts[ProgramLayoutNotSaved]
+            + QStringLiteral("\n%1\n\n%2\n\n%3")
+                  .arg(MessageBox::Shortened(QDir::toNativeSeparators(QDir::current().absoluteFilePath(name))),
+                      SaveFailureText(outcome), state));
 }
 
 } // namespace
@@ -27,7 +30,7 @@ void SavePositions(QWidget *screen)
     const QString names[2] = {QStringLiteral("Positions1.bas"), QStringLiteral("Positions2.bas")};
     const QByteArray texts[2] = {PositionModule::WritePositions1(ImagePositions),
         PositionModule::WritePositions2(AnswerPositions, ExplainPositions)};
-    const QString kept = QStringLiteral("Positions1.bas and Positions2.bas were left as they were.");
+    const QString &kept = ProgramTexts[ProgramPositionsKept];
 
     // Both files are written and flushed in full before either takes its name, so a full disk or a
     // refused name leaves the earlier pair as it was.
@@ -37,7 +40,7 @@ void SavePositions(QWidget *screen)
         if (prepared[i].outcome.Failed()) {
             if (i == 1)
                 SaveFile::Discard(prepared[0]);
-            Report(screen, names[i], prepared[i].outcome.reason, kept);
+            Report(screen, names[i], prepared[i].outcome, kept);
             return;
         }
     }
@@ -49,10 +52,7 @@ void SavePositions(QWidget *screen)
         if (outcome.Failed()) {
             if (i == 0)
                 SaveFile::Discard(prepared[1]);
-            Report(screen, names[i], outcome.reason,
-                i == 0 ? kept
-                       : QStringLiteral("Positions1.bas was saved; Positions2.bas was left as it was, so the two "
-                                        "files no longer belong together."));
+            Report(screen, names[i], outcome, i == 0 ? kept : ProgramTexts[ProgramPositionsSplit]);
             return;
         }
     }

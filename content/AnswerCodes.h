@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include "content/TextTables.h"
 
-// The four flags (Visual, Auditory, Left, Right) of each response: (question 1..60, response 1..3).
-extern QString AnswerCodes[61][4];
+// AnswerCodes itself, and the classification each code stands for, are in content/TextTables.h.
 
-// Fills AnswerCodes: the four flags (Visual, Auditory, Left, Right) of each of the 180 responses.
+// Fills AnswerCodes from the built-in content/texts.json, where each code stands beside the response
+// it scores.
 void SetAnswerCodes();

@@ -6,15 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-// The text tables, filled once at start-up and then only read. Entry 0 of each is unused.
-extern QString FormCaptions[11];        // 1..10, by FormCaption
-extern QString ButtonCaptions[11];      // 1..10, by ButtonCaption
-extern QString LabelTexts[21];          // 1..20, by LabelText
-extern QString QuestionTexts[61][3];    // (question 1..60, line 1..2)
-extern QString AnswerTexts[61][4];      // (question, response 1..3)
-extern QString ExplanationTexts[61][4]; // (question, response 1..3)
-extern QString SummaryTexts[61][4];     // (question, response 1..3)
-extern QString EvaluationTexts[26][8];  // (evaluation 1..25, paragraph 1..7)
+// The text tables themselves are declared in content/TextTables.h.
 
 // The entries of FormCaptions: one caption per screen.
 enum FormCaption : int { CaptionWelcome = 1, CaptionIntroduction, CaptionQuestions, CaptionResults, CaptionEvaluation };
@@ -55,7 +47,7 @@ enum LabelText : int {
     LabelFileNameFor = 20, // between the program's name and the person's in a saved evaluation's name
 };
 
-// Fills the eight text tables from the built-in content/texts.json, compiled into the program in its
+// Fills the text tables (all but AnswerCodes) from the built-in content/texts.json, compiled into the program in its
 // packed form (content/TextTables.h); a fault there stops start-up with a message saying what is
 // wrong. The file's own faults stop the build.
 void SetTexts();
@@ -64,11 +56,8 @@ void SetTexts();
 // the tables as they were.
 QString ReadTexts(const QByteArray &json);
 
-// What each question's pictures show, for screen readers: (question 1..60, picture 1..8).
-extern QString PictureDescriptions[61][9];
-
-// What screen readers are told where a screen shows only numbers, letters or marks, by SpokenText.
-extern QString SpokenTexts[SpokenTextCount + 1];
+// Points the program's tables at the built-in texts' packed form: AnswerCodes alone, or every other table.
+void UnpackBuiltInTexts(bool codes);
 
 // A file compiled into the program, read in place when it is stored uncompressed; stops start-up
 // when it is missing.

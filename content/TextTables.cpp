@@ -7,13 +7,97 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
-#include <type_traits>
 #include <utility>
+
+QString FormCaptions[11];
+QString ButtonCaptions[11];
+QString LabelTexts[21];
+QString QuestionTexts[61][3];
+QString AnswerTexts[61][4];
+QString ExplanationTexts[61][4];
+QString SummaryTexts[61][4];
+QString PictureDescriptions[61][9];
+QString EvaluationTexts[26][8];
+QString SpokenTexts[SpokenTextCount + 1];
+QString AnswerCodes[61][4];
+QString ProgramTexts[ProgramTextCount + 1];
 
 namespace TextTablesFile {
 
 namespace {
+
+// Where a table stands in texts.json: a top-level array, an array in each question object, each
+// question's object of pictures by number, the array of evaluations, or a top-level object of named
+// entries.
+enum class Place { List, Question, Pictures, Evaluations, Named };
+
+struct Table {
+    const char *key; // a top-level key, or a key of each question object
+    Place place;
+    QString *program;                   // the program's table, from entry 0
+    int rows;                           // questions or evaluations; 0 for a table of one row
+    int columns;                        // the entries of a row, entry 0 not counted
+    const char *const *names = nullptr; // Place::Named: the entries' names, by number
+    const char *entry = nullptr;        // Place::Named: what one entry is called
+};
+
+template <std::size_t N>
+constexpr Table Row(
+    const char *key, Place place, QString (&table)[N], const char *const *names = nullptr, const char *entry = nullptr)
+{
+    return {key, place, table, 0, int(N) - 1, names, entry};
+}
+
+template <std::size_t R, std::size_t C> constexpr Table Row(const char *key, Place place, QString (&table)[R][C])
+{
+    return {key, place, table[0], int(R) - 1, int(C) - 1};
+}
+
+// Every table of the program, once. The reader, the packer and the unpacker all walk this list; its
+// order is the packed form's order.
+constexpr Table Tables[] = {
+    Row("formCaptions", Place::List, FormCaptions),
+    Row("buttonCaptions", Place::List, ButtonCaptions),
+    Row("labelTexts", Place::List, LabelTexts),
+    Row("stem", Place::Question, QuestionTexts),
+    Row("responses", Place::Question, AnswerTexts),
+    Row("explanations", Place::Question, ExplanationTexts),
+    Row("summaries", Place::Question, SummaryTexts),
+    Row("pictures", Place::Pictures, PictureDescriptions),
+    Row("evaluations", Place::Evaluations, EvaluationTexts),
+    Row("spokenTexts", Place::Named, SpokenTexts, SpokenTextNames, "spoken text"),
+    Row("codes", Place::Question, AnswerCodes),
+    Row("programTexts", Place::Named, ProgramTexts, ProgramTextNames, "program text"),
+};
+
+constexpr qsizetype Size(const Table &table)
+{
+    return qsizetype(table.rows + 1) * (table.columns + 1);
+}
+
+// Where a table's entry 0 stands in Texts.
+constexpr qsizetype Offset(const Table &table)
+{
+    qsizetype offset = 0;
+    for (const Table &each : Tables) {
+        if (&each == &table)
+            break;
+        offset += Size(each);
+    }
+    return offset;
+}
+
+constexpr quint32 AllTexts()
+{
+    qsizetype count = 0;
+    for (const Table &table : Tables)
+        count += Size(table);
+    return quint32(count);
+}
+
+constexpr int QuestionCount = 60;
 
 // "" when text holds no control character (line breaks and tabs included: the screens lay out
 // their texts themselves), otherwise what is wrong.
@@ -54,15 +138,6 @@ bool Strings(const QJsonValue &value, int count, const QString &where, QString *
         if (!Text(array[i], QStringLiteral("%1[%2]").arg(where).arg(i), out[i], error))
             return false;
     return true;
-}
-
-// "" when object has no key but those known, otherwise the first unknown one.
-QString UnknownKey(const QJsonObject &object, std::initializer_list<QLatin1String> known)
-{
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (std::find(known.begin(), known.end(), it.key()) == known.end())
-            return it.key();
-    return {};
 }
 
 // The JSON reader keeps one of two values given for the same key without a word; this walk over the
@@ -134,49 +209,127 @@ struct DuplicateKeys {
     }
 };
 
-// Reads an object that names every spoken text and nothing else.
-bool SpokenTexts(const QJsonValue &value, QString *out, QString &error)
+// Reads an object that names every entry of a table and nothing else.
+bool Named(const QJsonValue &value, const Table &table, QString *out, QString &error)
 {
-    const QString where = QStringLiteral("spokenTexts");
+    const QString where = QLatin1String(table.key);
     if (!value.isObject()) {
         error = where + QStringLiteral(": an object of named texts expected");
         return false;
     }
     const QJsonObject texts = value.toObject();
-    for (int i = 1; i <= SpokenTextCount; ++i) {
-        const QString name = QLatin1String(SpokenTextNames[i]);
+    for (int i = 1; i <= table.columns; ++i) {
+        const QString name = QLatin1String(table.names[i]);
         if (!Text(texts[name], where + QLatin1Char('.') + name, out[i], error))
             return false;
     }
     for (auto it = texts.begin(); it != texts.end(); ++it)
-        if (!std::any_of(std::begin(SpokenTextNames) + 1, std::end(SpokenTextNames),
+        if (!std::any_of(table.names + 1, table.names + table.columns + 1,
                 [&](const char *name) { return it.key() == QLatin1String(name); })) {
-            error = QStringLiteral("%1.%2: not a known spoken text").arg(where, it.key());
+            error = QStringLiteral("%1.%2: not a known %3").arg(where, it.key(), QLatin1String(table.entry));
             return false;
         }
     return true;
 }
 
-constexpr quint32 TextCount = sizeof(TextTables) / sizeof(QString);
-static_assert(TextCount == 1728);
+// "" when each response's code is four flags and its summary gives the classification of that code,
+// otherwise what is wrong and where.
+QString CodeFault(const QString &where, const QString *codes, const QString *summaries)
+{
+    for (int r = 1; r <= 3; ++r) {
+        const QString at = QStringLiteral("%1.codes[%2] (response %3)").arg(where).arg(r - 1).arg(QChar(u'A' + r - 1));
+        const QString &code = codes[r];
+        if (code.size() != 4 || !std::all_of(code.begin(), code.end(), [](QChar c) { return c == u'0' || c == u'1'; }))
+            return at + QStringLiteral(": \"%1\" is not four flags, each 0 or 1").arg(code);
+        const auto *known = std::find_if(std::begin(Classifications), std::end(Classifications),
+            [&](const CodeClassification &each) { return code == QLatin1String(each.code); });
+        if (known == std::end(Classifications))
+            return at + QStringLiteral(": \"%1\" is not a code a response may carry").arg(code);
+        const QString summary = QChar(u'A' + r - 1) + QStringLiteral(":  ") + QLatin1String(known->wording);
+        if (summaries[r] != summary)
+            return at
+                + QStringLiteral(": the code \"%1\" calls for the summary \"%2\", not \"%3\"")
+                      .arg(code, summary, summaries[r]);
+    }
+    return {};
+}
 
 // The packed form: "CTX1", a byte-order mark and two bytes of padding, the number of texts; then an
 // index of each text's place (its byte offset and its length in UTF-16 code units); then the texts.
 // Reading the index touches only its own few pages: a text's bytes are read when it is shown.
 constexpr char Magic[4] = {'C', 'T', 'X', '1'};
 constexpr qsizetype HeaderSize = 12;
-constexpr qsizetype IndexSize = qsizetype(TextCount) * 8;
+constexpr qsizetype IndexSize = qsizetype(AllTexts()) * 8;
 
-quint32 Place(const QByteArray &packed, quint32 index, int field)
+quint32 IndexField(const QByteArray &packed, quint32 index, int field)
 {
     quint32 value = 0;
     std::memcpy(&value, packed.constData() + HeaderSize + qsizetype(index) * 8 + field * 4, sizeof value);
     return value;
 }
 
+// Text number index of a packed form that passed Check, without a copy.
+QString TextAt(const QByteArray &packed, quint32 index)
+{
+    const quint32 length = IndexField(packed, index, 1);
+    if (length == 0)
+        return {};
+    return QString::fromRawData(
+        reinterpret_cast<const QChar *>(packed.constData() + IndexField(packed, index, 0)), qsizetype(length));
+}
+
+// Reads one question's tables into read: stem, responses, explanations, summaries, pictures and codes.
+QString ReadQuestion(const QJsonValue &value, int q, Texts &read)
+{
+    const QString where = QStringLiteral("questions[%1] (question %2)").arg(q - 1).arg(q);
+    if (!value.isObject())
+        return where + QStringLiteral(": an object expected");
+    const QJsonObject question = value.toObject();
+    for (auto it = question.begin(); it != question.end(); ++it)
+        if (std::none_of(std::begin(Tables), std::end(Tables), [&](const Table &table) {
+                return (table.place == Place::Question || table.place == Place::Pictures)
+                    && it.key() == QLatin1String(table.key);
+            }))
+            return where + QStringLiteral(": unknown key \"%1\"").arg(it.key());
+    QString error;
+    for (const Table &table : Tables) {
+        if (table.place != Place::Question && table.place != Place::Pictures)
+            continue;
+        QString *row = &read[Offset(table) + q * (table.columns + 1)];
+        const QString at = where + QLatin1Char('.') + QLatin1String(table.key);
+        const QJsonValue entry = question[QLatin1String(table.key)];
+        if (table.place == Place::Question && !Strings(entry, table.columns, at, row + 1, error))
+            return error;
+        if (table.place != Place::Pictures)
+            continue;
+        if (!entry.isObject())
+            return at + QStringLiteral(": an object expected");
+        const QJsonObject described = entry.toObject();
+        for (auto it = described.begin(); it != described.end(); ++it) {
+            const QString key = it.key();
+            if (key.size() != 1 || key[0] < QLatin1Char('1') || key[0] > QLatin1Char('8'))
+                return at + QStringLiteral(": \"%1\" is not a picture number 1..8").arg(key);
+            if (!Text(it.value(), at + QLatin1Char('.') + key, row[key[0].unicode() - '0'], error))
+                return error;
+        }
+    }
+    return CodeFault(where, &read[IndexOf(AnswerCodes[q][0])], &read[IndexOf(SummaryTexts[q][0])]);
+}
+
 } // namespace
 
-QString ReadJson(const QByteArray &json, TextTables &tables)
+const quint32 TextCount = AllTexts();
+
+qsizetype IndexOf(const QString &entry)
+{
+    for (const Table &table : Tables)
+        if (std::less_equal<const QString *>()(table.program, &entry)
+            && std::less<const QString *>()(&entry, table.program + Size(table)))
+            return Offset(table) + (&entry - table.program);
+    return -1;
+}
+
+QString ReadJson(const QByteArray &json, Texts &texts)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -188,83 +341,75 @@ QString ReadJson(const QByteArray &json, TextTables &tables)
     if (!duplicates.Value(QString()))
         return duplicates.error;
     const QJsonObject root = document.object();
-    const QString unknown = UnknownKey(root,
-        {QLatin1String("formCaptions"), QLatin1String("buttonCaptions"), QLatin1String("labelTexts"),
-            QLatin1String("questions"), QLatin1String("evaluations"), QLatin1String("spokenTexts")});
-    if (!unknown.isEmpty())
-        return QStringLiteral("the top level: unknown key \"%1\"").arg(unknown);
+    for (auto it = root.begin(); it != root.end(); ++it)
+        if (it.key() != QLatin1String("questions")
+            && std::none_of(std::begin(Tables), std::end(Tables), [&](const Table &table) {
+                   return table.place != Place::Question && table.place != Place::Pictures
+                       && it.key() == QLatin1String(table.key);
+               }))
+            return QStringLiteral("the top level: unknown key \"%1\"").arg(it.key());
 
-    TextTables read;
+    // A scratch copy, so that a fault leaves texts as they were.
+    Texts read(TextCount);
     QString error;
-    if (!Strings(root[QLatin1String("formCaptions")], 10, QStringLiteral("formCaptions"), read.formCaptions + 1, error)
-        || !Strings(
-            root[QLatin1String("buttonCaptions")], 10, QStringLiteral("buttonCaptions"), read.buttonCaptions + 1, error)
-        || !Strings(root[QLatin1String("labelTexts")], 20, QStringLiteral("labelTexts"), read.labelTexts + 1, error))
-        return error;
+    for (const Table &table : Tables)
+        if (table.place == Place::List
+            && !Strings(root[QLatin1String(table.key)], table.columns, QLatin1String(table.key),
+                &read[Offset(table) + 1], error))
+            return error;
 
     const QJsonArray questions = root[QLatin1String("questions")].toArray();
-    if (questions.size() != 60)
-        return QStringLiteral("questions: an array of 60 questions expected");
-    for (int q = 1; q <= 60; ++q) {
-        const QString where = QStringLiteral("questions[%1] (question %2)").arg(q - 1).arg(q);
-        if (!questions[q - 1].isObject())
-            return where + QStringLiteral(": an object expected");
-        const QJsonObject question = questions[q - 1].toObject();
-        const QString unknownKey = UnknownKey(question,
-            {QLatin1String("stem"), QLatin1String("responses"), QLatin1String("explanations"),
-                QLatin1String("summaries"), QLatin1String("pictures")});
-        if (!unknownKey.isEmpty())
-            return where + QStringLiteral(": unknown key \"%1\"").arg(unknownKey);
-        if (!Strings(
-                question[QLatin1String("stem")], 2, where + QStringLiteral(".stem"), read.questionTexts[q] + 1, error)
-            || !Strings(question[QLatin1String("responses")], 3, where + QStringLiteral(".responses"),
-                read.answerTexts[q] + 1, error)
-            || !Strings(question[QLatin1String("explanations")], 3, where + QStringLiteral(".explanations"),
-                read.explanationTexts[q] + 1, error)
-            || !Strings(question[QLatin1String("summaries")], 3, where + QStringLiteral(".summaries"),
-                read.summaryTexts[q] + 1, error))
+    if (questions.size() != QuestionCount)
+        return QStringLiteral("questions: an array of %1 questions expected").arg(QuestionCount);
+    for (int q = 1; q <= QuestionCount; ++q) {
+        error = ReadQuestion(questions[q - 1], q, read);
+        if (!error.isEmpty())
             return error;
-        if (!question[QLatin1String("pictures")].isObject())
-            return where + QStringLiteral(".pictures: an object expected");
-        const QJsonObject described = question[QLatin1String("pictures")].toObject();
-        for (auto it = described.begin(); it != described.end(); ++it) {
-            const QString key = it.key();
-            if (key.size() != 1 || key[0] < QLatin1Char('1') || key[0] > QLatin1Char('8'))
-                return where + QStringLiteral(".pictures: \"%1\" is not a picture number 1..8").arg(key);
-            if (!Text(it.value(), where + QStringLiteral(".pictures.") + key,
-                    read.pictureDescriptions[q][key[0].unicode() - '0'], error))
-                return error;
-        }
     }
 
-    const QJsonArray evaluations = root[QLatin1String("evaluations")].toArray();
-    if (evaluations.size() != 25)
-        return QStringLiteral("evaluations: an array of 25 evaluations expected");
-    for (int e = 1; e <= 25; ++e)
-        if (!Strings(evaluations[e - 1], 7, QStringLiteral("evaluations[%1] (evaluation %2)").arg(e - 1).arg(e),
-                read.evaluationTexts[e] + 1, error))
+    for (const Table &table : Tables) {
+        const QJsonValue value = root[QLatin1String(table.key)];
+        if (table.place == Place::Evaluations) {
+            const QJsonArray rows = value.toArray();
+            if (rows.size() != table.rows)
+                return QStringLiteral("%1: an array of %2 evaluations expected")
+                    .arg(QLatin1String(table.key))
+                    .arg(table.rows);
+            for (int e = 1; e <= table.rows; ++e)
+                if (!Strings(rows[e - 1], table.columns,
+                        QStringLiteral("%1[%2] (evaluation %3)").arg(QLatin1String(table.key)).arg(e - 1).arg(e),
+                        &read[Offset(table) + e * (table.columns + 1) + 1], error))
+                    return error;
+        }
+    }
+    for (const Table &table : Tables)
+        if (table.place == Place::Named && !Named(root[QLatin1String(table.key)], table, &read[Offset(table)], error))
             return error;
-    if (!SpokenTexts(root[QLatin1String("spokenTexts")], read.spokenTexts, error))
-        return error;
 
-    tables = std::move(read);
+    texts = std::move(read);
     return {};
 }
 
-QByteArray Pack(const TextTables &tables)
+void Assign(const Texts &texts)
+{
+    for (const Table &table : Tables)
+        std::copy_n(texts.begin() + Offset(table), Size(table), table.program);
+}
+
+QByteArray Pack(const Texts &texts)
 {
     QByteArray out(Magic, sizeof Magic);
     const char16_t byteOrderMark = 0xFEFF;
     out.append(reinterpret_cast<const char *>(&byteOrderMark), sizeof byteOrderMark);
     out.append(2, '\0');
     out.append(reinterpret_cast<const char *>(&TextCount), sizeof TextCount);
-    QByteArray texts;
-    ForEachText(tables, [&](const QString &text) {
-        const quint32 place[2] = {quint32(HeaderSize + IndexSize + texts.size()), quint32(text.size())};
+    QByteArray bytes;
+    for (const QString &text : texts) {
+        const quint32 place[2] = {quint32(HeaderSize + IndexSize + bytes.size()), quint32(text.size())};
         out.append(reinterpret_cast<const char *>(place), sizeof place);
-        texts.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-    });
-    return out + texts;
+        bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    }
+    return out + bytes;
 }
 
 QString Check(const QByteArray &packed)
@@ -286,20 +431,35 @@ QString Check(const QByteArray &packed)
     if (size - HeaderSize < IndexSize)
         return QStringLiteral("the packed texts end inside their index");
     for (quint32 index = 0; index < TextCount; ++index) {
-        const qsizetype offset = Place(packed, index, 0), length = Place(packed, index, 1);
+        const qsizetype offset = IndexField(packed, index, 0), length = IndexField(packed, index, 1);
         if (offset < HeaderSize + IndexSize || offset % 2 != 0 || offset > size || length > (size - offset) / 2)
             return QStringLiteral("text %1 lies outside the packed texts").arg(index);
     }
     return {};
 }
 
-QString TextAt(const QByteArray &packed, quint32 index)
+QString Unpack(const QByteArray &packed, Texts &texts)
 {
-    const quint32 length = Place(packed, index, 1);
-    if (length == 0)
-        return {};
-    return QString::fromRawData(
-        reinterpret_cast<const QChar *>(packed.constData() + Place(packed, index, 0)), qsizetype(length));
+    const QString error = Check(packed);
+    if (!error.isEmpty())
+        return error;
+    Texts read(TextCount);
+    for (quint32 index = 0; index < TextCount; ++index)
+        read[index] = TextAt(packed, index);
+    texts = std::move(read);
+    return {};
+}
+
+QString UnpackProgram(const QByteArray &packed, bool codes)
+{
+    const QString error = Check(packed);
+    if (!error.isEmpty())
+        return error;
+    for (const Table &table : Tables)
+        if ((table.program == AnswerCodes[0]) == codes)
+            for (qsizetype i = 0; i < Size(table); ++i)
+                table.program[i] = TextAt(packed, quint32(Offset(table) + i));
+    return {};
 }
 
 } // namespace TextTablesFile

@@ -3,8 +3,32 @@
 
 #include <QByteArray>
 #include <QString>
-#include <cstddef>
-#include <type_traits>
+#include <vector>
+
+// The program's text tables, filled once at start-up and then only read. Entry 0 of each is unused.
+// Each is read from content/texts.json through the one list of tables in TextTables.cpp.
+extern QString FormCaptions[11];           // 1..10, by FormCaption
+extern QString ButtonCaptions[11];         // 1..10, by ButtonCaption
+extern QString LabelTexts[21];             // 1..20, by LabelText
+extern QString QuestionTexts[61][3];       // (question 1..60, line 1..2)
+extern QString AnswerTexts[61][4];         // (question, response 1..3)
+extern QString ExplanationTexts[61][4];    // (question, response 1..3)
+extern QString SummaryTexts[61][4];        // (question, response 1..3)
+extern QString PictureDescriptions[61][9]; // (question, picture 1..8); empty where there is none
+extern QString EvaluationTexts[26][8];     // (evaluation 1..25, paragraph 1..7)
+
+// The four flags (Visual, Auditory, Left, Right) of each response: (question 1..60, response 1..3).
+extern QString AnswerCodes[61][4];
+
+// Each code a response may carry and the wording its summary gives it: "<letter>:  <wording>". The
+// build holds every code in content/texts.json to its summary by this table.
+struct CodeClassification {
+    const char *code;
+    const char *wording;
+};
+inline constexpr CodeClassification Classifications[7]
+    = {{"1010", "Visual, Left"}, {"1001", "Visual, Right"}, {"0110", "Auditory, Left"}, {"0101", "Auditory, Right"},
+        {"0010", "Left"}, {"0001", "Right"}, {"0011", "Left/Right balanced"}};
 
 // What screen readers are told where a screen shows only numbers, single letters or marks, by number
 // here and by name in content/texts.json's "spokenTexts"; %1 and %2 stand for the numbers.
@@ -29,80 +53,82 @@ inline constexpr const char *SpokenTextNames[SpokenTextCount + 1]
     = {"", "leftPercent", "rightPercent", "visualPercent", "auditoryPercent", "brainPicture", "redDot",
         "leftRightScale", "visualAuditoryScale", "leftRightMarker", "visualAuditoryMarker", "answerLetter", "noAnswer"};
 
-// Every text of the program as content/texts.json holds it: the eight text tables, what each
-// question's pictures show and the spoken texts. Indexes start at 1, as in the program's tables;
-// entry 0 stays empty.
-struct TextTables {
-    QString formCaptions[11];           // 1..10
-    QString buttonCaptions[11];         // 1..10
-    QString labelTexts[21];             // 1..20
-    QString questionTexts[61][3];       // (question 1..60, line 1..2)
-    QString answerTexts[61][4];         // (question, response 1..3)
-    QString explanationTexts[61][4];    // (question, response 1..3)
-    QString summaryTexts[61][4];        // (question, response 1..3)
-    QString pictureDescriptions[61][9]; // (question, picture 1..8); empty where there is none
-    QString evaluationTexts[26][8];     // (evaluation 1..25, paragraph 1..7)
-    QString spokenTexts[SpokenTextCount + 1];
+extern QString SpokenTexts[SpokenTextCount + 1];
+
+// The program's own words outside the screens' tables: why a file could not be saved, what the
+// save messages say, and the captions and names the screens set once. By number here and by name in
+// content/texts.json's "programTexts". Messages are stored line by line: no text holds a line break.
+enum ProgramText : int {
+    ProgramNoSpace = 1,
+    ProgramQuotaUsedUp,
+    ProgramNotAllowed,
+    ProgramReadOnlyDisk,
+    ProgramNameTooLong,
+    ProgramDiskError,
+    ProgramNameCharacters,
+    ProgramFolderMissing,
+    ProgramTakenByLink,
+    ProgramTakenByFolder,
+    ProgramTakenByOther,
+    ProgramTextFiles,
+    ProgramEvaluationNotSaved,
+    ProgramDesktopFolder,
+    ProgramDoesNotExist,
+    ProgramSaveElsewhere,
+    ProgramSavePositions,
+    ProgramLayoutNotSaved,
+    ProgramPositionsKept,
+    ProgramPositionsSplit,
+    ProgramBack,
+    ProgramExplanation,
+    ProgramClassification,
+    ProgramPictureDescription, // " (picture: %1)": added to a stem for screen readers, %1 the description
+    ProgramTextCount = ProgramPictureDescription
 };
+
+// The names of the program texts in content/texts.json, by number.
+inline constexpr const char *ProgramTextNames[ProgramTextCount + 1]
+    = {"", "noSpace", "quotaUsedUp", "notAllowed", "readOnlyDisk", "nameTooLong", "diskError", "nameCharacters",
+        "folderMissing", "takenByLink", "takenByFolder", "takenByOther", "textFiles", "evaluationNotSaved",
+        "desktopFolder", "doesNotExist", "saveElsewhere", "savePositions", "layoutNotSaved", "positionsKept",
+        "positionsSplit", "back", "explanation", "classification", "pictureDescription"};
+
+extern QString ProgramTexts[ProgramTextCount + 1];
 
 namespace TextTablesFile {
 
-// Every text of tables in one fixed order, entry 0 of each table included: the packed form's order.
-// Tables is TextTables or any type with members of the same names and shapes.
-template <class Text, class Visit>
-requires std::is_same_v<std::remove_const_t<Text>, QString>
-void Each(Text &text, Visit &visit)
-{
-    visit(text);
-}
+// Every text of every table in one flat list, entry 0 of each table included, in the order of the
+// list of tables: the packed form's order. A private copy of the tables, for the strict reader's
+// scratch work and for tests.
+using Texts = std::vector<QString>;
 
-template <class Element, std::size_t N, class Visit> void Each(Element (&array)[N], Visit &visit)
-{
-    for (Element &element : array)
-        Each(element, visit);
-}
+// How many texts the tables hold in all.
+extern const quint32 TextCount;
 
-template <class Tables, class Visit> void ForEachText(Tables &tables, Visit visit)
-{
-    Each(tables.formCaptions, visit);
-    Each(tables.buttonCaptions, visit);
-    Each(tables.labelTexts, visit);
-    Each(tables.questionTexts, visit);
-    Each(tables.answerTexts, visit);
-    Each(tables.explanationTexts, visit);
-    Each(tables.summaryTexts, visit);
-    Each(tables.pictureDescriptions, visit);
-    Each(tables.evaluationTexts, visit);
-    Each(tables.spokenTexts, visit);
-}
+// Where a program table's entry stands in Texts, e.g. texts[IndexOf(LabelTexts[20])].
+qsizetype IndexOf(const QString &entry);
 
-// Reads the JSON text of content/texts.json into tables; returns "" on success, or what is wrong
-// and where, leaving tables as they were.
-QString ReadJson(const QByteArray &json, TextTables &tables);
+// Reads the JSON text of content/texts.json into texts; returns "" on success, or what is wrong and
+// where, leaving texts as they were.
+QString ReadJson(const QByteArray &json, Texts &texts);
+
+// Copies texts into the program's tables.
+void Assign(const Texts &texts);
 
 // The packed form compiled into the program: every text in the program's own string encoding
 // (UTF-16, this machine's byte order), so that start-up takes the texts straight from the program
 // file instead of parsing and converting 100 KB of JSON each time.
-QByteArray Pack(const TextTables &tables);
+QByteArray Pack(const Texts &texts);
 
 // Whether packed is a whole packed form: "" when it is, otherwise what is wrong.
 QString Check(const QByteArray &packed);
 
-// Text number index of a packed form that passed Check, without a copy: it refers to packed's
-// bytes, which must stay unchanged while it is in use.
-QString TextAt(const QByteArray &packed, quint32 index);
+// Reads the packed form into texts without copying a text: the texts refer to packed's bytes, which
+// must stay unchanged while they are in use and start on an even address (the program's resources
+// do both). Returns "" on success, or what is wrong, leaving texts as they were.
+QString Unpack(const QByteArray &packed, Texts &texts);
 
-// Reads the packed form into tables (see ForEachText) without copying a text: the texts refer to
-// packed's bytes, which must stay unchanged while they are in use and start on an even address (the
-// program's resources do both). Returns "" on success, or what is wrong, leaving tables as they were.
-template <class Tables> QString Unpack(const QByteArray &packed, Tables &tables)
-{
-    const QString error = Check(packed);
-    if (!error.isEmpty())
-        return error;
-    quint32 index = 0;
-    ForEachText(tables, [&](QString &text) { text = TextAt(packed, index++); });
-    return {};
-}
+// The same into the program's tables: the answer codes alone, or every other table.
+QString UnpackProgram(const QByteArray &packed, bool codes);
 
 } // namespace TextTablesFile

@@ -6,12 +6,12 @@
 
 namespace SaveDialog {
 
-QString AskWhere(QWidget *parent, const QString &title, const QString &fileName)
+QString AskWhere(QWidget *parent, const QString &title, const QString &fileName, const QString &filter)
 {
     const QString suggested = QDir::home().filePath(fileName);
     if (Intercept)
         return Intercept(suggested);
-    return QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("Text files (*.TXT *.txt)"));
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
 } // namespace SaveDialog

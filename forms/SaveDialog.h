@@ -14,7 +14,8 @@ namespace SaveDialog {
 inline std::function<QString(const QString &suggested)> Intercept;
 
 // The chosen path, or "" when the user cancelled. The dialog starts in the home folder with
-// fileName filled in, and asks itself before it lets an existing file be replaced.
-QString AskWhere(QWidget *parent, const QString &title, const QString &fileName);
+// fileName filled in, shows the files filter lets through (e.g. "Text files (*.txt)"), and asks
+// itself before it lets an existing file be replaced.
+QString AskWhere(QWidget *parent, const QString &title, const QString &fileName, const QString &filter);
 
 } // namespace SaveDialog

@@ -17,44 +17,43 @@ namespace SaveFile {
 
 namespace {
 
-QString Reason(int error)
+// The reason for a system error number.
+Reason ReasonOf(int error)
 {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("There is no space left on the disk.");
+        return Reason::NoSpace;
     case EDQUOT:
-        return QStringLiteral("Your disk quota is used up.");
+        return Reason::QuotaUsedUp;
     case EACCES:
     case EPERM:
-        return QStringLiteral("You are not allowed to write in this folder.");
+        return Reason::NotAllowed;
     case EROFS:
-        return QStringLiteral("The disk can only be read, not written.");
+        return Reason::ReadOnlyDisk;
     case ENAMETOOLONG:
-        return QStringLiteral("The name is too long for the file system.");
+        return Reason::NameTooLong;
     case EIO:
-        return QStringLiteral("The disk reported an error while the file was written.");
+        return Reason::DiskError;
     case EINVAL:
     case EILSEQ:
-        return QStringLiteral("The name holds characters the file system does not allow.");
+        return Reason::NameCharacters;
     default:
-        return qt_error_string(error) + QLatin1Char('.');
+        return Reason::System;
     }
 }
 
-Outcome Failed(Failure failure, const QString &reason)
+Outcome Failed(int error)
 {
-    return {failure, reason};
+    return {Failure::Other, ReasonOf(error), error};
 }
 
 // What stands at a name that is there but is not a regular file.
 Outcome NameTaken(mode_t mode)
 {
-    if (S_ISLNK(mode))
-        return Failed(Failure::NameTaken,
-            QStringLiteral("The name is taken by a link. The link and whatever it points to were left as they are."));
-    if (S_ISDIR(mode))
-        return Failed(Failure::NameTaken, QStringLiteral("The name is taken by a folder."));
-    return Failed(Failure::NameTaken, QStringLiteral("The name is taken by something that is not a file."));
+    const Reason reason = S_ISLNK(mode) ? Reason::TakenByLink
+        : S_ISDIR(mode)                 ? Reason::TakenByFolder
+                                        : Reason::TakenByOther;
+    return {Failure::NameTaken, reason, 0};
 }
 
 // Looks at the target's name without following a link: no failure when it is free or a regular file.
@@ -62,7 +61,7 @@ Outcome LookAtName(int folder, const QByteArray &name, struct stat &found, bool 
 {
     exists = fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT)
-        return Failed(Failure::Other, Reason(errno));
+        return Failed(errno);
     if (exists && !S_ISREG(found.st_mode))
         return NameTaken(found.st_mode);
     return {};
@@ -111,8 +110,8 @@ Prepared Prepare(const QString &path, const QByteArray &bytes)
     const Folder folder {::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (folder.fd < 0) {
         prepared.outcome = errno == ENOENT || errno == ENOTDIR
-            ? Failed(Failure::FolderMissing, QStringLiteral("The folder does not exist."))
-            : Failed(Failure::Other, Reason(errno));
+            ? Outcome {Failure::FolderMissing, Reason::FolderMissing, errno}
+            : Failed(errno);
         return prepared;
     }
     struct stat target { };
@@ -132,7 +131,7 @@ Prepared Prepare(const QString &path, const QByteArray &bytes)
             break;
     }
     if (fd < 0) {
-        prepared.outcome = Failed(Failure::Other, Reason(errno));
+        prepared.outcome = Failed(errno);
         return prepared;
     }
     if (exists)
@@ -146,7 +145,7 @@ Prepared Prepare(const QString &path, const QByteArray &bytes)
         error = errno;
     if (error) {
         ::unlinkat(folder.fd, temporary.constData(), 0);
-        prepared.outcome = Failed(Failure::Other, Reason(error));
+        prepared.outcome = Failed(error);
         return prepared;
     }
     prepared.temporary = folderPath + QLatin1Char('/') + QFile::decodeName(temporary);
@@ -166,7 +165,7 @@ Outcome Replace(Prepared &prepared)
     if (::lstat(target.constData(), &found) == 0 && !S_ISREG(found.st_mode))
         prepared.outcome = NameTaken(found.st_mode);
     else if (::rename(QFile::encodeName(prepared.temporary).constData(), target.constData()) != 0)
-        prepared.outcome = Failed(Failure::Other, Reason(errno));
+        prepared.outcome = Failed(errno);
     if (prepared.outcome.Failed()) {
         Discard(prepared);
         return prepared.outcome;
@@ -194,8 +193,3 @@ Outcome Write(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace SaveFile
-
-QString WriteWholeFile(const QString &path, const QByteArray &bytes)
-{
-    return SaveFile::Write(path, bytes).reason;
-}

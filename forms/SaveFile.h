@@ -15,9 +15,27 @@ namespace SaveFile {
 
 enum class Failure { None, FolderMissing, NameTaken, Other };
 
+// Why a save failed, for the caller to put in words a person understands.
+enum class Reason {
+    None,
+    NoSpace,
+    QuotaUsedUp,
+    NotAllowed,
+    ReadOnlyDisk,
+    NameTooLong,
+    DiskError,
+    NameCharacters,
+    FolderMissing,
+    TakenByLink,
+    TakenByFolder,
+    TakenByOther,
+    System, // any other: error holds the system's error number
+};
+
 struct Outcome {
     Failure failure = Failure::None;
-    QString reason; // in words a person understands; empty on success
+    Reason reason = Reason::None;
+    int error = 0; // the system's error number behind the reason, where there is one
 
     bool Failed() const { return failure != Failure::None; }
 };
@@ -44,6 +62,3 @@ enum class Step { Write, Flush };
 inline std::function<int(const QString &path, Step step)> InjectFailure;
 
 } // namespace SaveFile
-
-// SaveFile::Write for callers that need only the reason: "" on success.
-QString WriteWholeFile(const QString &path, const QByteArray &bytes);

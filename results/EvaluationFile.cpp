@@ -2,6 +2,7 @@
 #include "results/EvaluationFile.h"
 
 #include "app/State.h"
+#include "content/SaveReasons.h"
 #include "content/SetText.h"
 #include "forms/MessageBox.h"
 #include "forms/SaveDialog.h"
@@ -17,8 +18,9 @@ namespace {
 void ReportFailure(QWidget *screen, const QString &path, const SaveFile::Outcome &outcome)
 {
     MessageBox::Warning(screen, FormCaptions[CaptionEvaluation],
-        QStringLiteral("The evaluation could not be saved as\n%1\n\n%2")
-            .arg(MessageBox::Shortened(QDir::toNativeSeparators(path)), outcome.reason));
+        ProgramTexts[ProgramEvaluationNotSaved]
+            + QStringLiteral("\n%1\n\n%2")
+                  .arg(MessageBox::Shortened(QDir::toNativeSeparators(path)), SaveFailureText(outcome)));
 }
 
 } // namespace
@@ -40,12 +42,15 @@ void SaveEvaluation(QWidget *screen, const QString &evaluation)
     // Without a desktop folder the same file can still be kept, wherever the user chooses.
     const QString fileName = QFileInfo(path).fileName();
     const bool elsewhere = MessageBox::WarningWithOffer(screen, FormCaptions[CaptionEvaluation],
-        QStringLiteral("The evaluation could not be saved as\n%1\n\nThe desktop folder\n%2\ndoes not exist.")
-            .arg(MessageBox::Shortened(fileName), MessageBox::Shortened(QDir::toNativeSeparators(DesktopPath))),
-        QStringLiteral("Save Elsewhere\u2026"));
+        QStringLiteral("%1\n%2\n\n%3\n%4\n%5")
+            .arg(ProgramTexts[ProgramEvaluationNotSaved], MessageBox::Shortened(fileName),
+                ProgramTexts[ProgramDesktopFolder], MessageBox::Shortened(QDir::toNativeSeparators(DesktopPath)),
+                ProgramTexts[ProgramDoesNotExist]),
+        ProgramTexts[ProgramSaveElsewhere]);
     if (!elsewhere)
         return;
-    const QString chosen = SaveDialog::AskWhere(screen, FormCaptions[CaptionEvaluation], fileName);
+    const QString chosen
+        = SaveDialog::AskWhere(screen, FormCaptions[CaptionEvaluation], fileName, ProgramTexts[ProgramTextFiles]);
     if (chosen.isEmpty())
         return;
     const SaveFile::Outcome again = SaveFile::Write(chosen, bytes);

@@ -65,7 +65,7 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
     NextEval = new Button(this, QStringLiteral("NextEval"));
     NextEval->Place(8280, 6840, 1215, 615);
     NextEval->setFont(Fonts::Design(Face::Sans, 8.25, false));
-    NextEval->setText(QStringLiteral("Next"));
+    NextEval->setText(ButtonCaptions[ButtonNext]);
 
     // The text never keeps the focus, so nothing can be typed into it; Page Up and Page Down
     // scroll it from anywhere on the screen.

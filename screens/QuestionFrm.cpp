@@ -108,7 +108,7 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
     Explanation->Place(5160, 2760, 4215, 1815);
     Explanation->SetStyle(Fonts::Design(Face::Serif, 14.25, true), Qt::AlignHCenter);
     Explanation->SetText(QStringLiteral("Explanation") + CrLf);
-    Explanation->setAccessibleName(QStringLiteral("Explanation"));
+    Explanation->setAccessibleName(ProgramTexts[ProgramExplanation]);
     connect(Explanation, &TextPanel::Click, this, [this] { ExplanationClick(); });
 
     Summary = new TextPanel(this, QStringLiteral("Summary"));
@@ -118,7 +118,7 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
     Summary->SetStyle(Fonts::Design(Face::Serif, 14.25, true), Qt::AlignHCenter);
     Summary->SetForeColor(Red);
     Summary->SetText(QStringLiteral("Summary"));
-    Summary->setAccessibleName(QStringLiteral("Classification"));
+    Summary->setAccessibleName(ProgramTexts[ProgramClassification]);
     connect(Summary, &TextPanel::Click, this, [this] { ExplanationClick(); });
 
     const double imgLefts[8] = {120, 1200, 2280, 3480, 4680, 5880, 7080, 8280};
@@ -141,9 +141,9 @@ QuestionFrm::QuestionFrm() : Screen(QStringLiteral("QuestionFrm"))
     NextQuestion = MakeButton(this, QStringLiteral("NextQuestion"), 4080, 6720, 3375, 735, buttonFont);
     ExitBut = MakeButton(this, QStringLiteral("ExitBut"), 7920, 6720, 1815, 735, buttonFont);
     SavePositions = MakeButton(this, QStringLiteral("SavePositions"), 240, 6120, 1215, 495, smallFont);
-    SavePositions->setText(QStringLiteral("Save positions"));
+    SavePositions->setText(ProgramTexts[ProgramSavePositions]);
     Back = MakeButton(this, QStringLiteral("Back"), 1680, 6120, 1215, 495, smallFont);
-    Back->setText(QStringLiteral("Back"));
+    Back->setText(ProgramTexts[ProgramBack]);
     connect(GoToResults, &Button::Click, this, [this] { ShowResults(); });
     connect(NextQuestion, &Button::Click, this, [this] { NextPosition(); });
     connect(ExitBut, &Button::Click, this, [] { End(); });
@@ -270,7 +270,7 @@ void QuestionFrm::SetSpokenNames(int q)
     QString stem = TheQuestion->accessibleName();
     for (int p = 1; p <= 2; ++p)
         if (!PictureDescriptions[q][p].isEmpty())
-            stem += QStringLiteral(" (picture: %1)").arg(PictureDescriptions[q][p]);
+            stem += ProgramTexts[ProgramPictureDescription].arg(PictureDescriptions[q][p]);
     TheQuestion->setAccessibleName(stem);
 }
 

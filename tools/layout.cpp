@@ -10,9 +10,9 @@
 #include "app/State.h"
 #include "authoring/PositionModule.h"
 #include "content/Positions.h"
+#include "content/SaveReasons.h"
 #include "content/SetText.h"
 #include "forms/Fonts.h"
-#include "forms/SaveFile.h"
 #include "screens/QuestionFrm.h"
 #include "tools/PictureBook.h"
 

@@ -10,13 +10,12 @@
 
 #include "authoring/PositionModule.h"
 #include "content/PackedPositions.h"
+#include "content/SaveReasons.h"
 #include "content/TextTables.h"
-#include "forms/SaveFile.h"
 
 #include <QFile>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -30,10 +29,12 @@ Packed Pack(const char *kind, const QByteArray &in)
 {
     Packed out;
     if (std::strcmp(kind, "texts") == 0) {
-        auto tables = std::make_unique<TextTables>();
-        out.error = TextTablesFile::ReadJson(in, *tables);
-        if (out.error.isEmpty())
-            out.bytes = TextTablesFile::Pack(*tables);
+        TextTablesFile::Texts texts;
+        out.error = TextTablesFile::ReadJson(in, texts);
+        if (out.error.isEmpty()) {
+            out.bytes = TextTablesFile::Pack(texts);
+            TextTablesFile::Assign(texts); // so that a failure to write is told in the content's words
+        }
     } else if (std::strcmp(kind, "positions1") == 0) {
         static PositionTables::ImageTable images;
         out.error = PositionModule::ReadPositions1(in, images);

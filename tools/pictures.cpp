@@ -14,8 +14,8 @@
 #include "authoring/PositionModule.h"
 #include "content/Drawing.h"
 #include "content/Positions.h"
+#include "content/SaveReasons.h"
 #include "forms/Fonts.h"
-#include "forms/SaveFile.h"
 #include "screens/QuestionFrm.h"
 #include "tools/PictureBook.h"
 

@@ -21,26 +21,26 @@ QByteArray FileBytes(const QString &path)
     return file.readAll();
 }
 
-QStringList AllTexts(TextTables &tables)
+QStringList AllTexts(const Texts &texts)
 {
-    QStringList texts;
-    ForEachText(tables, [&](const QString &text) { texts << text; });
-    return texts;
+    return QStringList(texts.begin(), texts.end());
 }
 
 // A small table set with what could go wrong in packing: odd and even lengths, empty entries,
 // characters beyond Latin-1 and beyond the 16-bit plane.
-TextTables Sample()
+Texts Sample()
 {
-    TextTables tables;
-    tables.formCaptions[1] = QStringLiteral("Welcome");
-    tables.formCaptions[2] = QStringLiteral("Odd");
-    tables.labelTexts[20] = QStringLiteral("Zoë, Ελένη, דנה, 美玲 and 🙂");
-    tables.questionTexts[60][2] = QStringLiteral("last line");
-    tables.pictureDescriptions[7][8] = QStringLiteral("a red word");
-    tables.evaluationTexts[25][7] = QStringLiteral("\r\nThe end.");
-    tables.spokenTexts[SpokenTextCount] = QStringLiteral("No answer");
-    return tables;
+    Texts texts(TextCount);
+    texts[IndexOf(FormCaptions[1])] = QStringLiteral("Welcome");
+    texts[IndexOf(FormCaptions[2])] = QStringLiteral("Odd");
+    texts[IndexOf(LabelTexts[20])] = QStringLiteral("Zoë, Ελένη, דנה, 美玲 and 🙂");
+    texts[IndexOf(QuestionTexts[60][2])] = QStringLiteral("last line");
+    texts[IndexOf(PictureDescriptions[7][8])] = QStringLiteral("a red word");
+    texts[IndexOf(EvaluationTexts[25][7])] = QStringLiteral("\r\nThe end.");
+    texts[IndexOf(SpokenTexts[SpokenTextCount])] = QStringLiteral("No answer");
+    texts[IndexOf(AnswerCodes[60][3])] = QStringLiteral("0011");
+    texts[IndexOf(ProgramTexts[ProgramTextCount])] = QStringLiteral(" (picture: %1)");
+    return texts;
 }
 
 void Put(QByteArray &packed, qsizetype at, quint32 value)
@@ -56,25 +56,27 @@ class TestTextTables : public QObject {
 private slots:
     void packedTextsReadBackUnchanged()
     {
-        TextTables sample = Sample();
+        const Texts sample = Sample();
         const QByteArray packed = Pack(sample);
-        TextTables read;
+        Texts read;
         QCOMPARE(Unpack(packed, read), QString());
         QCOMPARE(AllTexts(read), AllTexts(sample));
-        QCOMPARE(read.labelTexts[20].size(), sample.labelTexts[20].size());
+        const qsizetype last = IndexOf(LabelTexts[20]);
+        QCOMPARE(read[last].size(), sample[last].size());
     }
 
     // The file the program is built with holds what content/texts.json says, entry for entry.
     void programTextsAreTheJson()
     {
-        TextTables fromJson;
+        Texts fromJson;
         QCOMPARE(ReadJson(FileBytes(QStringLiteral(CORTEXIA_CONTENT_DIR "/texts.json")), fromJson), QString());
         const QByteArray packed = FileBytes(QStringLiteral(CORTEXIA_PACKED_TEXTS));
-        TextTables fromPacked;
+        Texts fromPacked;
         QCOMPARE(Unpack(packed, fromPacked), QString());
         QCOMPARE(AllTexts(fromPacked), AllTexts(fromJson));
-        QCOMPARE(fromPacked.formCaptions[1], QStringLiteral("Welcome"));
-        QVERIFY(fromPacked.evaluationTexts[25][1].size() > 0);
+        QCOMPARE(fromPacked[IndexOf(FormCaptions[1])], QStringLiteral("Welcome"));
+        QVERIFY(fromPacked[IndexOf(EvaluationTexts[25][1])].size() > 0);
+        QCOMPARE(fromPacked[IndexOf(AnswerCodes[1][1])], QStringLiteral("0011"));
     }
 
     // What the JSON reader itself lets through is refused too, naming the entry, and the tables stay
@@ -126,16 +128,36 @@ private slots:
         QTest::newRow("number for a text") << changed("\"Welcome\"", "42") << "formCaptions[0]: a string expected";
         QTest::newRow("missing table") << changed("\"labelTexts\":", "\"labelText\":")
                                        << "the top level: unknown key \"labelText\"";
+
+        // Each response's code beside it: four flags that agree with the response's summary.
+        const char *firstCode = "(\"codes\": \\[\\s*)\"0011\"";
+        const QString codeA = question1 + ".codes[0] (response A): ";
+        QTest::newRow("code at odds with its summary")
+            << changed(firstCode, "\\1\"0010\"") << codeA + "the code \"0010\" calls for the summary \"A:  Left\"";
+        QTest::newRow("code with a digit not a flag")
+            << changed(firstCode, "\\1\"0021\"") << codeA + "\"0021\" is not four flags";
+        QTest::newRow("code of three flags") << changed(firstCode, "\\1\"001\"") << codeA + "\"001\" is not four flags";
+        QTest::newRow("code no response carries")
+            << changed(firstCode, "\\1\"1111\"") << codeA + "\"1111\" is not a code a response may carry";
+        QTest::newRow("code missing") << changed("(\"codes\": \\[\\s*)\"0011\",", "\\1")
+                                      << question1 + ".codes: an array of 3 strings expected";
+
+        // The program's own texts: each by its name, and no name the program does not know.
+        QTest::newRow("unknown program text")
+            << changed("\"programTexts\": \\{", "\"programTexts\": { \"hello\": \"Hello\",")
+            << "programTexts.hello: not a known program text";
+        QTest::newRow("program text missing")
+            << changed("\"back\": \"Back\",\\s*", "") << "programTexts.back: a string expected";
     }
 
     void faultyJsonIsRefused()
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, message);
-        TextTables read = Sample();
+        Texts read = Sample();
         const QString error = ReadJson(json, read);
         QVERIFY2(error.contains(message), qPrintable(error));
-        TextTables unchanged = Sample();
+        const Texts unchanged = Sample();
         QCOMPARE(AllTexts(read), AllTexts(unchanged));
     }
 
@@ -145,7 +167,7 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray good = Pack(Sample());
         const qsizetype index = 12; // the first text's place
-        const quint32 count = sizeof(TextTables) / sizeof(QString);
+        const quint32 count = TextCount;
         const qsizetype lastPlace = index + (count - 1) * 8;
 
         QTest::newRow("empty") << QByteArray() << "not packed texts";
@@ -176,10 +198,10 @@ private slots:
     {
         QFETCH(QByteArray, packed);
         QFETCH(QString, message);
-        TextTables read = Sample();
+        Texts read = Sample();
         const QString error = Unpack(packed, read);
         QVERIFY2(error.contains(message), qPrintable(error));
-        TextTables unchanged = Sample();
+        const Texts unchanged = Sample();
         QCOMPARE(AllTexts(read), AllTexts(unchanged));
     }
 
@@ -190,7 +212,7 @@ private slots:
         QByteArray shifted(good.size() + 1, '\0');
         std::memcpy(shifted.data() + 1, good.constData(), good.size());
         const QByteArray odd = QByteArray::fromRawData(shifted.constData() + 1, good.size());
-        TextTables read;
+        Texts read;
         QCOMPARE(Unpack(odd, read), QStringLiteral("the packed texts start on an odd address"));
     }
 };

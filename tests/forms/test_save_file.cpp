@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file whole or not at all: an earlier file survives every failure byte for byte, no
 // temporary file is left, nothing is written through a link, and every failure has a reason a
-// person understands.
+// person understands, told in the content's words.
 
+#include "content/SaveReasons.h"
+#include "content/SetText.h"
 #include "forms/SaveFile.h"
 
 #include <QDir>
@@ -43,6 +45,8 @@ class TestSaveFile : public QObject {
     QString folder;
 
 private slots:
+    void initTestCase() { SetTexts(); }
+
     void init()
     {
         QVERIFY(top.isValid());
@@ -78,7 +82,7 @@ private slots:
         }
         const QByteArray bytes = QByteArray(150000, 'y') + "\r\n";
         const SaveFile::Outcome outcome = SaveFile::Write(path, bytes);
-        QVERIFY2(!outcome.Failed(), qPrintable(outcome.reason));
+        QVERIFY2(!outcome.Failed(), qPrintable(SaveFailureText(outcome)));
         QCOMPARE(Read(path), bytes);
         QCOMPARE(Names(folder), QStringList {name});
         if (earlier) {
@@ -122,7 +126,7 @@ private slots:
         };
         const SaveFile::Outcome outcome = SaveFile::Write(path, QByteArray(300000, 'z'));
         QCOMPARE(outcome.failure, SaveFile::Failure::Other);
-        QVERIFY2(outcome.reason.contains(reason, Qt::CaseInsensitive), qPrintable(outcome.reason));
+        QVERIFY2(SaveFailureText(outcome).contains(reason, Qt::CaseInsensitive), qPrintable(SaveFailureText(outcome)));
         QCOMPARE(Names(folder), earlier ? QStringList {QStringLiteral("Cortexia for  Ann.TXT")} : QStringList());
         if (earlier)
             QCOMPARE(Read(path), before);
@@ -167,7 +171,7 @@ private slots:
         }
         const SaveFile::Outcome outcome = SaveFile::Write(path, "new text\r\n");
         QCOMPARE(outcome.failure, SaveFile::Failure::NameTaken);
-        QVERIFY2(outcome.reason.contains(reason), qPrintable(outcome.reason));
+        QVERIFY2(SaveFailureText(outcome).contains(reason), qPrintable(SaveFailureText(outcome)));
         QCOMPARE(Names(folder), QStringList {QStringLiteral("Cortexia for  Ann.TXT")});
         if (what == QLatin1String("link"))
             QCOMPARE(Read(outside), kept);
@@ -201,8 +205,8 @@ private slots:
         const QStringList before = Names(folder);
         const SaveFile::Outcome outcome = SaveFile::Write(folder + QLatin1Char('/') + path, "text\r\n");
         QCOMPARE(int(outcome.failure), failure);
-        QVERIFY2(outcome.reason.contains(reason), qPrintable(outcome.reason));
-        QVERIFY(!outcome.reason.contains(QLatin1String("Unknown error")));
+        QVERIFY2(SaveFailureText(outcome).contains(reason), qPrintable(SaveFailureText(outcome)));
+        QVERIFY(!SaveFailureText(outcome).contains(QLatin1String("Unknown error")));
         QCOMPARE(Names(folder), before);
     }
 

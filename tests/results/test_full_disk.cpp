@@ -5,6 +5,7 @@
 // why and is skipped.
 
 #include "app/State.h"
+#include "content/SetText.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
 #include "screens/QuestionFrm.h"
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(Fill(desktop + QStringLiteral("/filler")));
         Click(evaluationFrm->Save);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(QStringLiteral("There is no space left on the disk.")), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(ProgramTexts[ProgramNoSpace]), qPrintable(messages[0]));
         QVERIFY(messages[0].contains(QDir::toNativeSeparators(saved)));
         QCOMPARE(Read(saved), earlier);
         QCOMPARE(Names(desktop), QStringList({QStringLiteral("Cortexia for  Ann.TXT"), QStringLiteral("filler")}));
@@ -122,7 +123,7 @@ private slots:
         Click(evaluationFrm->Save);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("Cortexia for  Bea.TXT")), qPrintable(messages[0]));
-        QVERIFY(messages[0].contains(QStringLiteral("There is no space left on the disk.")));
+        QVERIFY(messages[0].contains(ProgramTexts[ProgramNoSpace]));
         QCOMPARE(Names(desktop), QStringList({QStringLiteral("Cortexia for  Ann.TXT"), QStringLiteral("filler")}));
     }
 };

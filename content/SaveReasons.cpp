@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "content/SaveReasons.h"
+
+#include "content/TextTables.h"
+
+QString SaveFailureText(const SaveFile::Outcome &outcome)
+{
+    using SaveFile::Reason;
+    switch (outcome.reason) {
+    case Reason::None:
+        return {};
+    case Reason::NoSpace:
+        return ProgramTexts[ProgramNoSpace];
+    case Reason::QuotaUsedUp:
+        return ProgramTexts[ProgramQuotaUsedUp];
+    case Reason::NotAllowed:
+        return ProgramTexts[ProgramNotAllowed];
+    case Reason::ReadOnlyDisk:
+        return ProgramTexts[ProgramReadOnlyDisk];
+    case Reason::NameTooLong:
+        return ProgramTexts[ProgramNameTooLong];
+    case Reason::DiskError:
+        return ProgramTexts[ProgramDiskError];
+    case Reason::NameCharacters:
+        return ProgramTexts[ProgramNameCharacters];
+    case Reason::FolderMissing:
+        return ProgramTexts[ProgramFolderMissing];
+    case Reason::TakenByLink:
+        return ProgramTexts[ProgramTakenByLink];
+    case Reason::TakenByFolder:
+        return ProgramTexts[ProgramTakenByFolder];
+    case Reason::TakenByOther:
+        return ProgramTexts[ProgramTakenByOther];
+    case Reason::System:
+        break;
+    }
+    return qt_error_string(outcome.error) + QLatin1Char('.');
+}
+
+QString WriteWholeFile(const QString &path, const QByteArray &bytes)
+{
+    return SaveFailureText(SaveFile::Write(path, bytes));
+}
