@@ -36,8 +36,3 @@ QString SaveFailureText(const SaveFile::Outcome &outcome)
     }
     return qt_error_string(outcome.error) + QLatin1Char('.');
 }
-
-QString WriteWholeFile(const QString &path, const QByteArray &bytes)
-{
-    return SaveFailureText(SaveFile::Write(path, bytes));
-}

@@ -192,4 +192,13 @@ Outcome Write(const QString &path, const QByteArray &bytes)
     return Replace(prepared);
 }
 
+QString WriteWholeFile(const QString &path, const QByteArray &bytes)
+{
+    const Outcome outcome = Write(path, bytes);
+    if (!outcome.Failed())
+        return {};
+    // A name taken by a link or a folder comes with no error number of its own.
+    return qt_error_string(outcome.error ? outcome.error : EEXIST);
+}
+
 } // namespace SaveFile

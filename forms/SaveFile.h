@@ -56,6 +56,9 @@ void Discard(Prepared &prepared);
 // Prepare and Replace in one.
 Outcome Write(const QString &path, const QByteArray &bytes);
 
+// Write for the build's own tools: "" on success, otherwise why, in the system's words.
+QString WriteWholeFile(const QString &path, const QByteArray &bytes);
+
 // For tests: called before each write and before the flush; a nonzero error number makes that step
 // fail as it would on a full disk or a failing device.
 enum class Step { Write, Flush };

@@ -10,7 +10,7 @@
 #include "app/State.h"
 #include "authoring/PositionModule.h"
 #include "content/Positions.h"
-#include "content/SaveReasons.h"
+#include "forms/SaveFile.h"
 #include "content/SetText.h"
 #include "forms/Fonts.h"
 #include "screens/QuestionFrm.h"
@@ -346,7 +346,7 @@ int main(int argc, char *argv[])
         {std::pair {QStringLiteral("Positions1.bas"), PositionModule::WritePositions1(ImagePositions)},
             std::pair {QStringLiteral("Positions2.bas"),
                 PositionModule::WritePositions2(AnswerPositions, ExplainPositions)}}) {
-        const QString error = WriteWholeFile(folder + QLatin1Char('/') + name, text);
+        const QString error = SaveFile::WriteWholeFile(folder + QLatin1Char('/') + name, text);
         if (!error.isEmpty())
             ToolFail(folder + QLatin1Char('/') + name + QStringLiteral(": ") + error);
     }

@@ -10,8 +10,8 @@
 
 #include "authoring/PositionModule.h"
 #include "content/PackedPositions.h"
-#include "content/SaveReasons.h"
 #include "content/TextTables.h"
+#include "forms/SaveFile.h"
 
 #include <QFile>
 #include <cstdio>
@@ -31,10 +31,8 @@ Packed Pack(const char *kind, const QByteArray &in)
     if (std::strcmp(kind, "texts") == 0) {
         TextTablesFile::Texts texts;
         out.error = TextTablesFile::ReadJson(in, texts);
-        if (out.error.isEmpty()) {
+        if (out.error.isEmpty())
             out.bytes = TextTablesFile::Pack(texts);
-            TextTablesFile::Assign(texts); // so that a failure to write is told in the content's words
-        }
     } else if (std::strcmp(kind, "positions1") == 0) {
         static PositionTables::ImageTable images;
         out.error = PositionModule::ReadPositions1(in, images);
@@ -71,7 +69,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(packed.error));
         return 1;
     }
-    const QString error = WriteWholeFile(QFile::decodeName(argv[3]), packed.bytes);
+    const QString error = SaveFile::WriteWholeFile(QFile::decodeName(argv[3]), packed.bytes);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", argv[3], qPrintable(error));
         return 1;

@@ -14,7 +14,7 @@
 #include "authoring/PositionModule.h"
 #include "content/Drawing.h"
 #include "content/Positions.h"
-#include "content/SaveReasons.h"
+#include "forms/SaveFile.h"
 #include "forms/Fonts.h"
 #include "screens/QuestionFrm.h"
 #include "tools/PictureBook.h"
@@ -31,7 +31,7 @@ QString folder;
 
 void Write(const QString &name, const QByteArray &bytes)
 {
-    const QString error = WriteWholeFile(folder + QLatin1Char('/') + name, bytes);
+    const QString error = SaveFile::WriteWholeFile(folder + QLatin1Char('/') + name, bytes);
     if (!error.isEmpty())
         ToolFail(folder + QLatin1Char('/') + name + QStringLiteral(": ") + error);
 }
