@@ -5,5 +5,5 @@
 
 void SetAnswerCodes()
 {
-    UnpackBuiltInTexts(true);
+    UnpackBuiltInTexts(TextTablesFile::Part::AnswerCodes);
 }

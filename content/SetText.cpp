@@ -39,17 +39,28 @@ QByteArray BuiltInFile(const QString &name)
 }
 
 // content/texts.json, packed when the program is built: its texts are used where they lie.
-void UnpackBuiltInTexts(bool codes)
+namespace {
+
+QByteArray CheckedBuiltInTexts()
 {
-    static QByteArray packed = BuiltInFile(QStringLiteral("texts.bin"));
+    QByteArray packed = BuiltInFile(QStringLiteral("texts.bin"));
     if (reinterpret_cast<quintptr>(packed.constData()) % alignof(char16_t) != 0)
         packed = QByteArray(packed.constData(), packed.size()); // a copy, on an even address
-    const QString error = TextTablesFile::UnpackProgram(packed, codes);
+    const QString error = TextTablesFile::Check(packed);
     if (!error.isEmpty())
         ContentFault(QStringLiteral("content/texts.json"), QStringLiteral("its packed form: ") + error);
+    return packed;
+}
+
+} // namespace
+
+void UnpackBuiltInTexts(TextTablesFile::Part part)
+{
+    static const QByteArray packed = CheckedBuiltInTexts();
+    TextTablesFile::UnpackProgram(packed, part);
 }
 
 void SetTexts()
 {
-    UnpackBuiltInTexts(false);
+    UnpackBuiltInTexts(TextTablesFile::Part::Texts);
 }

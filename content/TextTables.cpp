@@ -450,16 +450,12 @@ QString Unpack(const QByteArray &packed, Texts &texts)
     return {};
 }
 
-QString UnpackProgram(const QByteArray &packed, bool codes)
+void UnpackProgram(const QByteArray &packed, Part part)
 {
-    const QString error = Check(packed);
-    if (!error.isEmpty())
-        return error;
     for (const Table &table : Tables)
-        if ((table.program == AnswerCodes[0]) == codes)
+        if ((table.program == AnswerCodes[0]) == (part == Part::AnswerCodes))
             for (qsizetype i = 0; i < Size(table); ++i)
                 table.program[i] = TextAt(packed, quint32(Offset(table) + i));
-    return {};
 }
 
 } // namespace TextTablesFile

@@ -20,6 +20,45 @@ extern QString EvaluationTexts[26][8];     // (evaluation 1..25, paragraph 1..7)
 // The four flags (Visual, Auditory, Left, Right) of each response: (question 1..60, response 1..3).
 extern QString AnswerCodes[61][4];
 
+// The entries of FormCaptions: one caption per screen.
+enum FormCaption : int { CaptionWelcome = 1, CaptionIntroduction, CaptionQuestions, CaptionResults, CaptionEvaluation };
+
+// The entries of ButtonCaptions: one caption per button role.
+enum ButtonCaption : int {
+    ButtonExit = 1,
+    ButtonBeginQuestions,
+    ButtonGoToResults,
+    ButtonNext,
+    ButtonPersonalEvaluation,
+    ButtonReviewAnswers,
+    ButtonStartNewAssessment,
+    ButtonSaveToDesktop,
+    ButtonReturn,
+};
+
+// The entries of LabelTexts: label captions and fixed phrases.
+enum LabelText : int {
+    LabelTitleLine = 1,  // the Welcome screen's line under the title
+    LabelTypeName,       // the Welcome screen's request for the name
+    LabelProgramName,    // the title, and the first word of a saved evaluation's name
+    LabelQuestionNumber, // "Question 1 of 20": its first 9 characters start the running number
+    LabelChooseResponse,
+    LabelYourAnswer,
+    LabelLeft,
+    LabelAuditory,
+    LabelVisual,
+    LabelRight,
+    LabelProfile,
+    LabelEvaluation,
+    LabelLeftRightScale,
+    LabelVisualAuditoryScale,
+    LabelIntroduction1,
+    LabelIntroduction2,
+    LabelIntroduction3,
+    LabelNumberOf,         // between the running number and the count
+    LabelFileNameFor = 20, // between the program's name and the person's in a saved evaluation's name
+};
+
 // Each code a response may carry and the wording its summary gives it: "<letter>:  <wording>". The
 // build holds every code in content/texts.json to its summary by this table.
 struct CodeClassification {
@@ -128,7 +167,11 @@ QString Check(const QByteArray &packed);
 // do both). Returns "" on success, or what is wrong, leaving texts as they were.
 QString Unpack(const QByteArray &packed, Texts &texts);
 
-// The same into the program's tables: the answer codes alone, or every other table.
-QString UnpackProgram(const QByteArray &packed, bool codes);
+// The two parts start-up fills apart: the answer codes, and every other table.
+enum class Part { Texts, AnswerCodes };
+
+// Reads a packed form that passed Check into the program's tables of one part, without copying a
+// text, as Unpack does.
+void UnpackProgram(const QByteArray &packed, Part part);
 
 } // namespace TextTablesFile
