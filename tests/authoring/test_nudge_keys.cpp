@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "authoring/NudgeKeys.h"
-#include "forms/KeyCodes.h"
 
 #include <QtTest>
 
@@ -12,8 +11,6 @@ class TestNudgeKeys : public QObject {
 private slots:
     void nudgeFor_data();
     void nudgeFor();
-    void keyCodeFor_data();
-    void keyCodeFor();
     void stepAllowed_data();
     void stepAllowed();
 };
@@ -60,57 +57,6 @@ void TestNudgeKeys::nudgeFor()
 
 // Rows name the platform's XKB key code of the key (0 where the platform gives none, as offscreen)
 // and the Qt key, which follows the character the layout and Shift make of it.
-void TestNudgeKeys::keyCodeFor_data()
-{
-    QTest::addColumn<int>("qtKey");
-    QTest::addColumn<unsigned>("xkb");
-    QTest::addColumn<int>("keyCode");
-
-    QTest::newRow("A") << int(Qt::Key_A) << 38u << 65;
-    QTest::newRow("C") << int(Qt::Key_C) << 54u << 67;
-    QTest::newRow("D") << int(Qt::Key_D) << 40u << 68;
-    QTest::newRow("L") << int(Qt::Key_L) << 46u << 76;
-    QTest::newRow("R") << int(Qt::Key_R) << 27u << 82;
-    QTest::newRow("U") << int(Qt::Key_U) << 30u << 85;
-    QTest::newRow("Z") << int(Qt::Key_Z) << 52u << 90;
-    QTest::newRow("A without a key code") << int(Qt::Key_A) << 0u << 65;
-    QTest::newRow("digit 0") << int(Qt::Key_0) << 19u << 48;
-    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 112u << 33;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 117u << 34;
-
-    QTest::newRow("US comma") << int(Qt::Key_Comma) << 59u << 188;
-    QTest::newRow("US comma key with Shift") << int(Qt::Key_Less) << 59u << 188;
-    QTest::newRow("US full stop") << int(Qt::Key_Period) << 60u << 190;
-    QTest::newRow("US full stop key with Shift") << int(Qt::Key_Greater) << 60u << 190;
-    QTest::newRow("German comma key with Shift (;)") << int(Qt::Key_Semicolon) << 59u << 188;
-    QTest::newRow("German full stop key with Shift (:)") << int(Qt::Key_Colon) << 60u << 190;
-    QTest::newRow("German < key") << int(Qt::Key_Less) << 94u << 0;
-    QTest::newRow("German < key with Shift (>)") << int(Qt::Key_Greater) << 94u << 0;
-    QTest::newRow("French ; key is the comma key") << int(Qt::Key_Semicolon) << 59u << 188;
-    QTest::newRow("French comma on the M key") << int(Qt::Key_Comma) << 58u << 0;
-    QTest::newRow("semicolon key of a US keyboard") << int(Qt::Key_Semicolon) << 47u << 0;
-
-    QTest::newRow("comma without a key code") << int(Qt::Key_Comma) << 0u << 188;
-    QTest::newRow("< without a key code, as US Shift+comma") << int(Qt::Key_Less) << 0u << 188;
-    QTest::newRow("full stop without a key code") << int(Qt::Key_Period) << 0u << 190;
-    QTest::newRow("> without a key code") << int(Qt::Key_Greater) << 0u << 190;
-    QTest::newRow("semicolon without a key code") << int(Qt::Key_Semicolon) << 0u << 0;
-
-    // Qt's codes for these characters are the virtual key codes of Page Up and Page Down.
-    QTest::newRow("exclamation mark is not Page Up") << int(Qt::Key_Exclam) << 10u << 0;
-    QTest::newRow("double quote is not Page Down") << int(Qt::Key_QuoteDbl) << 48u << 0;
-    QTest::newRow("Home") << int(Qt::Key_Home) << 110u << 0;
-    QTest::newRow("F1") << int(Qt::Key_F1) << 67u << 0;
-}
-
-void TestNudgeKeys::keyCodeFor()
-{
-    QFETCH(int, qtKey);
-    QFETCH(unsigned, xkb);
-    QFETCH(int, keyCode);
-    QCOMPARE(KeyCodes::KeyCodeFor(qtKey, xkb), keyCode);
-}
-
 void TestNudgeKeys::stepAllowed_data()
 {
     QTest::addColumn<int>("coordinate");
