@@ -54,7 +54,10 @@ dbus-daemon --session --address="unix:path=$top/runtime/bus" --nofork --nopidfil
 started+=($!)
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$top/runtime/bus
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$top/display" </dev/null 2>"$top/xvfb.log" &
+# -noreset: by default the server resets whenever its last client leaves (the readiness check
+# below, the AT-SPI launcher), and a client that connects during that reset is refused; the
+# program, started just then, would stop with "no Qt platform plugin could be initialized".
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$top/display" </dev/null 2>"$top/xvfb.log" &
 xvfb=$!
 started+=($xvfb)
 
@@ -86,7 +89,9 @@ launched() {
 }
 await "the AT-SPI bus" launched
 
-(cd "$top/work/here" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program") </dev/null &
+# The X connection's own warnings stay on, so a program that cannot start here says why.
+(cd "$top/work/here" && exec env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  QT_LOGGING_RULES='qt.qpa.*=false;qt.qpa.xcb.warning=true;qt.qpa.plugin.warning=true' "$program") </dev/null &
 started+=($!)
 
 /usr/bin/python3 "$here/read_screens.py" "$texts"
