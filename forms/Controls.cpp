@@ -25,6 +25,30 @@ void End()
     std::_Exit(0);
 }
 
+ClickGesture::ClickGesture(QWidget *control, std::function<void()> clicked)
+    : control_(control), clicked_(std::move(clicked))
+{
+    control->installEventFilter(this);
+}
+
+bool ClickGesture::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        Press(static_cast<QMouseEvent *>(event));
+        return true;
+    case QEvent::MouseButtonDblClick:
+        pressed_ = false;
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (Release(static_cast<QMouseEvent *>(event)))
+            clicked_();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ClickGesture::Press(const QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
@@ -34,13 +58,12 @@ void ClickGesture::Press(const QMouseEvent *event)
     shown_ = ShownContent;
 }
 
-bool ClickGesture::Release(const QMouseEvent *event, const QWidget *control)
+bool ClickGesture::Release(const QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return false;
-    const bool click = std::exchange(pressed_, false) && shown_ == ShownContent
-        && control->rect().contains(event->position().toPoint());
-    return click;
+    return std::exchange(pressed_, false) && shown_ == ShownContent
+        && control_->rect().contains(event->position().toPoint());
 }
 
 void Placement::Place(double left, double top, double width, double height)
@@ -144,22 +167,6 @@ void Label::paintEvent(QPaintEvent *)
         return;
     }
     LabelLayout::Paint(painter, TextRect(), shown_, style_, fore_);
-}
-
-void Label::mousePressEvent(QMouseEvent *event)
-{
-    click_.Press(event);
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent *)
-{
-    click_.SecondPress();
-}
-
-void Label::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (click_.Release(event, this))
-        emit Click();
 }
 
 // TextBox
@@ -295,22 +302,6 @@ void TextPanel::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
 }
 
-void TextPanel::mousePressEvent(QMouseEvent *event)
-{
-    click_.Press(event);
-}
-
-void TextPanel::mouseDoubleClickEvent(QMouseEvent *)
-{
-    click_.SecondPress();
-}
-
-void TextPanel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (click_.Release(event, this))
-        emit Click();
-}
-
 // Button
 
 Button::Button(QWidget *screen, const QString &name) : QPushButton(screen), Placement(this)
@@ -426,22 +417,6 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
     if (!Picture().isNull())
         painter.drawPixmap(0, 0, Picture());
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    click_.Press(event);
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent *)
-{
-    click_.SecondPress();
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (click_.Release(event, this))
-        emit Click();
 }
 
 } // namespace Forms

@@ -36,15 +36,21 @@ inline quint64 ShownContent = 0;
 
 // One click on a control that draws itself: the left button pressed and released over the control
 // with nothing new shown in between. The second press of a double-click starts no click, so a
-// double-click clicks once.
-class ClickGesture {
+// double-click clicks once. It watches the control's mouse events, which stop there, and calls
+// clicked for each click.
+class ClickGesture : public QObject {
 public:
-    void Press(const QMouseEvent *event);
-    void SecondPress() { pressed_ = false; }
-    // Whether this release ends a click.
-    bool Release(const QMouseEvent *event, const QWidget *control);
+    ClickGesture(QWidget *control, std::function<void()> clicked);
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override;
 
 private:
+    void Press(const QMouseEvent *event);
+    bool Release(const QMouseEvent *event);
+
+    QWidget *control_;
+    std::function<void()> clicked_;
     bool pressed_ = false;
     quint64 shown_ = 0;
 };
@@ -116,12 +122,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    ClickGesture click_;
+    ClickGesture click_ {this, [this] { emit Click(); }};
     QString caption_, shown_;
     int border_ = 0;
     bool lozenge_ = false;
@@ -187,12 +190,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    ClickGesture click_;
+    ClickGesture click_ {this, [this] { emit Click(); }};
     QString text_, shown_;
     LabelLayout::Style style_;
     QColor fore_ = Qt::black;
@@ -248,12 +248,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    ClickGesture click_;
+    ClickGesture click_ {this, [this] { emit Click(); }};
     mutable QPixmap picture_;
     mutable QString file_;
     const char *format_ = nullptr;
