@@ -6,28 +6,31 @@
 
 namespace Geometry {
 
-Integer ToInteger(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double rounded = std::nearbyint(value); // default rounding mode: ties to even
-    if (rounded >= std::numeric_limits<Integer>::max())
-        return std::numeric_limits<Integer>::max();
-    if (rounded <= std::numeric_limits<Integer>::min())
-        return std::numeric_limits<Integer>::min();
-    return static_cast<Integer>(rounded);
-}
+namespace {
 
-Twips ToTwips(double value)
+// The nearest whole number, ties to even (the default rounding mode), clamped to T's range.
+template <typename T> T RoundedInto(double value)
 {
     if (std::isnan(value))
         return 0;
     const double rounded = std::nearbyint(value);
-    if (rounded >= std::numeric_limits<Twips>::max())
-        return std::numeric_limits<Twips>::max();
-    if (rounded <= std::numeric_limits<Twips>::min())
-        return std::numeric_limits<Twips>::min();
-    return static_cast<Twips>(rounded);
+    if (rounded >= std::numeric_limits<T>::max())
+        return std::numeric_limits<T>::max();
+    if (rounded <= std::numeric_limits<T>::min())
+        return std::numeric_limits<T>::min();
+    return static_cast<T>(rounded);
+}
+
+} // namespace
+
+Integer ToInteger(double value)
+{
+    return RoundedInto<Integer>(value);
+}
+
+Twips ToTwips(double value)
+{
+    return RoundedInto<Twips>(value);
 }
 
 int TwipsToPixels(double twips)
