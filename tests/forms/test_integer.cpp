@@ -12,6 +12,8 @@ class TestInteger : public QObject {
 private slots:
     void toInteger_data();
     void toInteger();
+    void toTwips_data();
+    void toTwips();
     void twipsToPixels_data();
     void twipsToPixels();
     void pointsToPixels_data();
@@ -53,6 +55,27 @@ void TestInteger::toInteger()
     QFETCH(double, value);
     QFETCH(int, expected);
     QCOMPARE(int(Geometry::ToInteger(value)), expected);
+}
+
+void TestInteger::toTwips_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("expected");
+
+    // A window on a wide desktop of several monitors sits beyond what 16 bits hold.
+    QTest::newRow("beyond 16 bits is kept") << 3000.0 * 15 << qint64(45000);
+    QTest::newRow("tie to even") << 45000.5 << qint64(45000);
+    QTest::newRow("negative beyond 16 bits") << -40000.4 << qint64(-40000);
+    QTest::newRow("far above is clamped") << 1e12 << qint64(std::numeric_limits<qint32>::max());
+    QTest::newRow("far below is clamped") << -1e12 << qint64(std::numeric_limits<qint32>::min());
+    QTest::newRow("not a number") << std::nan("") << qint64(0);
+}
+
+void TestInteger::toTwips()
+{
+    QFETCH(double, value);
+    QFETCH(qint64, expected);
+    QCOMPARE(qint64(Geometry::ToTwips(value)), expected);
 }
 
 void TestInteger::twipsToPixels_data()
