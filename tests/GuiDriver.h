@@ -5,6 +5,9 @@
 
 #include "forms/MessageBox.h"
 #include "forms/Screen.h"
+#include "results/EvaluationFrm.h"
+#include "results/YourBrainFrm.h"
+#include "screens/QuestionFrm.h"
 #include "startup/MainProgram.h"
 
 #include <QAbstractScrollArea>
@@ -86,6 +89,17 @@ inline void Click(QWidget *widget)
     if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
         widget = area->viewport();
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// From the Welcome screen, with a name typed: on through the introduction, past the questions, to
+// the evaluation.
+inline void OnToEvaluation()
+{
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    Click(questionFrm->GoToResults);
+    Click(yourBrainFrm->Evaluation);
+    QCOMPARE(Host()->Active(), evaluationFrm);
 }
 
 // The screens that are shown, by name.

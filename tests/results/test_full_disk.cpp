@@ -72,11 +72,7 @@ class TestFullDisk : public QObject {
         }
         QCOMPARE(Host()->Active(), welcomeFrm);
         Type(name);
-        Key(Qt::Key_Return);
-        Key(Qt::Key_Return);
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->Evaluation);
-        QCOMPARE(Host()->Active(), evaluationFrm);
+        OnToEvaluation();
     }
 
 private slots:

@@ -55,11 +55,7 @@ class TestResultsScreens : public QObject {
             Key(Qt::Key_V, Qt::ControlModifier);
         else
             Type(name);
-        Key(Qt::Key_Return);
-        Key(Qt::Key_Return);
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->Evaluation);
-        QCOMPARE(Host()->Active(), evaluationFrm);
+        OnToEvaluation();
     }
 
 private slots:
