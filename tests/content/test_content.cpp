@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <functional>
@@ -173,6 +174,99 @@ private slots:
         }
         QCOMPARE(present + 25, 154);
         QVERIFY(EvaluationTexts[20][3].endsWith(QLatin1String("  ")));
+    }
+
+    // Each band has one wording, the same in every evaluation, true of the weakest result the band
+    // holds. The evaluations are laid out by hand as the grid they fill: rows from mostly visual to
+    // mostly auditory, five to a row from mostly left to mostly right.
+    void titleCarriesItsBandsWords_data()
+    {
+        QTest::addColumn<int>("evaluation");
+        QTest::addColumn<QString>("leftRight");
+        QTest::addColumn<QString>("visualAuditory");
+        const QString mostlyLeft = QStringLiteral("mostly towards the left side");
+        const QString slightlyLeft = QStringLiteral("slightly towards the left side");
+        const QString neitherSide = QStringLiteral("no clear lean towards either side");
+        const QString slightlyRight = QStringLiteral("slightly towards the right side");
+        const QString mostlyRight = QStringLiteral("mostly towards the right side");
+        const QString mostlyLook = QStringLiteral("mostly towards how things look");
+        const QString slightlyLook = QStringLiteral("slightly towards how things look");
+        const QString neitherSense = QStringLiteral("no clear lean towards how things look or how they sound");
+        const QString slightlySound = QStringLiteral("slightly towards how things sound");
+        const QString mostlySound = QStringLiteral("mostly towards how things sound");
+        QTest::newRow("1") << 1 << mostlyLeft << mostlyLook;
+        QTest::newRow("2") << 2 << slightlyLeft << mostlyLook;
+        QTest::newRow("3") << 3 << neitherSide << mostlyLook;
+        QTest::newRow("4") << 4 << slightlyRight << mostlyLook;
+        QTest::newRow("5") << 5 << mostlyRight << mostlyLook;
+        QTest::newRow("6") << 6 << mostlyLeft << slightlyLook;
+        QTest::newRow("7") << 7 << slightlyLeft << slightlyLook;
+        QTest::newRow("8") << 8 << neitherSide << slightlyLook;
+        QTest::newRow("9") << 9 << slightlyRight << slightlyLook;
+        QTest::newRow("10") << 10 << mostlyRight << slightlyLook;
+        QTest::newRow("11") << 11 << mostlyLeft << neitherSense;
+        QTest::newRow("12") << 12 << slightlyLeft << neitherSense;
+        QTest::newRow("13") << 13 << neitherSide << neitherSense;
+        QTest::newRow("14") << 14 << slightlyRight << neitherSense;
+        QTest::newRow("15") << 15 << mostlyRight << neitherSense;
+        QTest::newRow("16") << 16 << mostlyLeft << slightlySound;
+        QTest::newRow("17") << 17 << slightlyLeft << slightlySound;
+        QTest::newRow("18") << 18 << neitherSide << slightlySound;
+        QTest::newRow("19") << 19 << slightlyRight << slightlySound;
+        QTest::newRow("20") << 20 << mostlyRight << slightlySound;
+        QTest::newRow("21") << 21 << mostlyLeft << mostlySound;
+        QTest::newRow("22") << 22 << slightlyLeft << mostlySound;
+        QTest::newRow("23") << 23 << neitherSide << mostlySound;
+        QTest::newRow("24") << 24 << slightlyRight << mostlySound;
+        QTest::newRow("25") << 25 << mostlyRight << mostlySound;
+    }
+
+    void titleCarriesItsBandsWords()
+    {
+        QFETCH(int, evaluation);
+        QFETCH(QString, leftRight);
+        QFETCH(QString, visualAuditory);
+        const QString title = EvaluationTexts[evaluation][1];
+        QVERIFY2(title.contains(leftRight), qPrintable(title));
+        QVERIFY2(title.contains(visualAuditory), qPrintable(title));
+        // No other band's words: a title carries exactly two degree words, one for each scale...
+        static const QRegularExpression degree(QStringLiteral("\\b(mostly|slightly|no clear lean)\\b"));
+        int degrees = 0;
+        for (QRegularExpressionMatchIterator it = degree.globalMatch(title); it.hasNext(); it.next())
+            ++degrees;
+        QCOMPARE(degrees, 2);
+        // ... and none of the words that once said more than the answers can carry.
+        static const QRegularExpression stronger(
+            QStringLiteral(
+                "\\b(strong|strongly|predominant|predominantly|moderate|moderately|somewhat|mild|mildly|"
+                "slight|perfect|perfectly|equal|equally|even|evenly|balance|balanced|dominant|dominance)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!stronger.match(title).hasMatch(), qPrintable(stronger.match(title).captured()));
+    }
+
+    // What a handful of answers cannot tell: no evaluation says it anywhere.
+    void evaluationsClaimOnlyWhatAnswersShow_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("a verdict of strength") << "\\b(strong|strongly|predominant|predominantly|perfect|perfectly)\\b";
+        QTest::newRow("the brain's halves as actors")
+            << "\\b(your (left|right) side|hemispheres?|your brain|dominant|dominance)\\b";
+        QTest::newRow("a comparison with other people") << "\\b(others|anyone else)\\b";
+        QTest::newRow("norms nobody has measured") << "people who answer|come with this pattern";
+        QTest::newRow("a count of questions the person may not have answered") << "\\b(twenty|20)\\b";
+    }
+
+    void evaluationsClaimOnlyWhatAnswersShow()
+    {
+        QFETCH(QString, pattern);
+        const QRegularExpression claim(pattern, QRegularExpression::CaseInsensitiveOption);
+        for (int e = 1; e <= 25; ++e)
+            for (int p = 1; p <= 7; ++p) {
+                const QRegularExpressionMatch found = claim.match(EvaluationTexts[e][p]);
+                QVERIFY2(!found.hasMatch(),
+                    qPrintable(
+                        QStringLiteral("evaluation %1, paragraph %2: \"%3\"").arg(e).arg(p).arg(found.captured())));
+            }
     }
 
     // Every slot holds a picture exactly when its question has that picture number.
