@@ -741,33 +741,33 @@ Public Sub SetPositions2()
 
   AnswerPositions(42,  1, 1) = 930
   AnswerPositions(42,  1, 2) = 2640
-  AnswerPositions(42,  1, 3) = 4505
+  AnswerPositions(42,  1, 3) = 4560
   AnswerPositions(42,  1, 4) = 455
   AnswerPositions(42,  2, 1) = 930
   AnswerPositions(42,  2, 2) = 3600
-  AnswerPositions(42,  2, 3) = 4230
+  AnswerPositions(42,  2, 3) = 4505
   AnswerPositions(42,  2, 4) = 455
   AnswerPositions(42,  3, 1) = 930
   AnswerPositions(42,  3, 2) = 4560
-  AnswerPositions(42,  3, 3) = 4305
+  AnswerPositions(42,  3, 3) = 4625
   AnswerPositions(42,  3, 4) = 455
 
-  ExplainPositions(42, 1) = 5450
+  ExplainPositions(42, 1) = 5600
   ExplainPositions(42, 2) = 2650
-  ExplainPositions(42, 3) = 3850
+  ExplainPositions(42, 3) = 3700
   ExplainPositions(42, 4) = 3150
 
   AnswerPositions(43,  1, 1) = 930
   AnswerPositions(43,  1, 2) = 2640
-  AnswerPositions(43,  1, 3) = 2565
+  AnswerPositions(43,  1, 3) = 3330
   AnswerPositions(43,  1, 4) = 455
   AnswerPositions(43,  2, 1) = 930
-  AnswerPositions(43,  2, 2) = 3940
-  AnswerPositions(43,  2, 3) = 2145
+  AnswerPositions(43,  2, 2) = 3930
+  AnswerPositions(43,  2, 3) = 2460
   AnswerPositions(43,  2, 4) = 455
   AnswerPositions(43,  3, 1) = 930
-  AnswerPositions(43,  3, 2) = 5240
-  AnswerPositions(43,  3, 3) = 2145
+  AnswerPositions(43,  3, 2) = 5220
+  AnswerPositions(43,  3, 3) = 3615
   AnswerPositions(43,  3, 4) = 455
 
   ExplainPositions(43, 1) = 5350
@@ -816,18 +816,18 @@ Public Sub SetPositions2()
   AnswerPositions(46,  1, 3) = 2145
   AnswerPositions(46,  1, 4) = 455
   AnswerPositions(46,  2, 1) = 930
-  AnswerPositions(46,  2, 2) = 3780
-  AnswerPositions(46,  2, 3) = 2145
+  AnswerPositions(46,  2, 2) = 3840
+  AnswerPositions(46,  2, 3) = 3795
   AnswerPositions(46,  2, 4) = 455
   AnswerPositions(46,  3, 1) = 930
-  AnswerPositions(46,  3, 2) = 4920
-  AnswerPositions(46,  3, 3) = 2145
+  AnswerPositions(46,  3, 2) = 5040
+  AnswerPositions(46,  3, 3) = 3795
   AnswerPositions(46,  3, 4) = 455
 
   ExplainPositions(46, 1) = 5350
   ExplainPositions(46, 2) = 2650
   ExplainPositions(46, 3) = 3950
-  ExplainPositions(46, 4) = 3150
+  ExplainPositions(46, 4) = 2825
 
   AnswerPositions(47,  1, 1) = 1080
   AnswerPositions(47,  1, 2) = 2840
@@ -993,11 +993,11 @@ Public Sub SetPositions2()
 
   AnswerPositions(56,  1, 1) = 930
   AnswerPositions(56,  1, 2) = 2640
-  AnswerPositions(56,  1, 3) = 3425
+  AnswerPositions(56,  1, 3) = 4035
   AnswerPositions(56,  1, 4) = 455
   AnswerPositions(56,  2, 1) = 930
   AnswerPositions(56,  2, 2) = 3630
-  AnswerPositions(56,  2, 3) = 2675
+  AnswerPositions(56,  2, 3) = 3225
   AnswerPositions(56,  2, 4) = 455
   AnswerPositions(56,  3, 1) = 930
   AnswerPositions(56,  3, 2) = 4620
@@ -1011,20 +1011,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(57,  1, 1) = 930
   AnswerPositions(57,  1, 2) = 2640
-  AnswerPositions(57,  1, 3) = 3395
+  AnswerPositions(57,  1, 3) = 2925
   AnswerPositions(57,  1, 4) = 455
   AnswerPositions(57,  2, 1) = 930
   AnswerPositions(57,  2, 2) = 3660
-  AnswerPositions(57,  2, 3) = 2675
+  AnswerPositions(57,  2, 3) = 2795
   AnswerPositions(57,  2, 4) = 455
   AnswerPositions(57,  3, 1) = 930
   AnswerPositions(57,  3, 2) = 4680
-  AnswerPositions(57,  3, 3) = 2990
+  AnswerPositions(57,  3, 3) = 3140
   AnswerPositions(57,  3, 4) = 455
 
-  ExplainPositions(57, 1) = 5000
+  ExplainPositions(57, 1) = 5300
   ExplainPositions(57, 2) = 2650
-  ExplainPositions(57, 3) = 4300
+  ExplainPositions(57, 3) = 4000
   ExplainPositions(57, 4) = 3150
 
   AnswerPositions(58,  1, 1) = 930
