@@ -579,20 +579,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(33,  1, 1) = 930
   AnswerPositions(33,  1, 2) = 2640
-  AnswerPositions(33,  1, 3) = 4805
+  AnswerPositions(33,  1, 3) = 3790
   AnswerPositions(33,  1, 4) = 455
   AnswerPositions(33,  2, 1) = 930
   AnswerPositions(33,  2, 2) = 3600
-  AnswerPositions(33,  2, 3) = 3915
+  AnswerPositions(33,  2, 3) = 4535
   AnswerPositions(33,  2, 4) = 455
   AnswerPositions(33,  3, 1) = 930
   AnswerPositions(33,  3, 2) = 4560
-  AnswerPositions(33,  3, 3) = 4755
+  AnswerPositions(33,  3, 3) = 4235
   AnswerPositions(33,  3, 4) = 455
 
-  ExplainPositions(33, 1) = 5750
+  ExplainPositions(33, 1) = 5500
   ExplainPositions(33, 2) = 2650
-  ExplainPositions(33, 3) = 3550
+  ExplainPositions(33, 3) = 3800
   ExplainPositions(33, 4) = 3150
 
   AnswerPositions(34,  1, 1) = 930
@@ -633,20 +633,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(36,  1, 1) = 930
   AnswerPositions(36,  1, 2) = 2640
-  AnswerPositions(36,  1, 3) = 4095
+  AnswerPositions(36,  1, 3) = 4585
   AnswerPositions(36,  1, 4) = 455
   AnswerPositions(36,  2, 1) = 930
   AnswerPositions(36,  2, 2) = 3600
-  AnswerPositions(36,  2, 3) = 4045
+  AnswerPositions(36,  2, 3) = 4550
   AnswerPositions(36,  2, 4) = 455
   AnswerPositions(36,  3, 1) = 930
   AnswerPositions(36,  3, 2) = 4560
-  AnswerPositions(36,  3, 3) = 4245
+  AnswerPositions(36,  3, 3) = 4445
   AnswerPositions(36,  3, 4) = 455
 
-  ExplainPositions(36, 1) = 5350
+  ExplainPositions(36, 1) = 5550
   ExplainPositions(36, 2) = 2650
-  ExplainPositions(36, 3) = 3950
+  ExplainPositions(36, 3) = 3750
   ExplainPositions(36, 4) = 3150
 
   AnswerPositions(37,  1, 1) = 930
@@ -777,20 +777,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(44,  1, 1) = 930
   AnswerPositions(44,  1, 2) = 2640
-  AnswerPositions(44,  1, 3) = 4755
+  AnswerPositions(44,  1, 3) = 4560
   AnswerPositions(44,  1, 4) = 455
   AnswerPositions(44,  2, 1) = 930
   AnswerPositions(44,  2, 2) = 3600
-  AnswerPositions(44,  2, 3) = 4780
+  AnswerPositions(44,  2, 3) = 4375
   AnswerPositions(44,  2, 4) = 455
   AnswerPositions(44,  3, 1) = 930
   AnswerPositions(44,  3, 2) = 4560
-  AnswerPositions(44,  3, 3) = 4175
+  AnswerPositions(44,  3, 3) = 4125
   AnswerPositions(44,  3, 4) = 455
 
-  ExplainPositions(44, 1) = 5750
+  ExplainPositions(44, 1) = 5500
   ExplainPositions(44, 2) = 2650
-  ExplainPositions(44, 3) = 3550
+  ExplainPositions(44, 3) = 3800
   ExplainPositions(44, 4) = 3150
 
   AnswerPositions(45,  1, 1) = 930
