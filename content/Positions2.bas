@@ -705,19 +705,19 @@ Public Sub SetPositions2()
 
   AnswerPositions(40,  1, 1) = 1080
   AnswerPositions(40,  1, 2) = 2840
-  AnswerPositions(40,  1, 3) = 1790
+  AnswerPositions(40,  1, 3) = 1845
   AnswerPositions(40,  1, 4) = 455
   AnswerPositions(40,  2, 1) = 4030
   AnswerPositions(40,  2, 2) = 2850
-  AnswerPositions(40,  2, 3) = 1780
+  AnswerPositions(40,  2, 3) = 2595
   AnswerPositions(40,  2, 4) = 455
   AnswerPositions(40,  3, 1) = 7080
   AnswerPositions(40,  3, 2) = 2860
-  AnswerPositions(40,  3, 3) = 1790
+  AnswerPositions(40,  3, 3) = 1845
   AnswerPositions(40,  3, 4) = 455
 
   ExplainPositions(40, 1) = 525
-  ExplainPositions(40, 2) = 3750
+  ExplainPositions(40, 2) = 3800
   ExplainPositions(40, 3) = 8850
   ExplainPositions(40, 4) = 1500
 
@@ -831,7 +831,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(47,  1, 1) = 1080
   AnswerPositions(47,  1, 2) = 2840
-  AnswerPositions(47,  1, 3) = 1790
+  AnswerPositions(47,  1, 3) = 2595
   AnswerPositions(47,  1, 4) = 455
   AnswerPositions(47,  2, 1) = 4030
   AnswerPositions(47,  2, 2) = 2850
@@ -839,7 +839,7 @@ Public Sub SetPositions2()
   AnswerPositions(47,  2, 4) = 455
   AnswerPositions(47,  3, 1) = 7080
   AnswerPositions(47,  3, 2) = 2860
-  AnswerPositions(47,  3, 3) = 1790
+  AnswerPositions(47,  3, 3) = 1835
   AnswerPositions(47,  3, 4) = 455
 
   ExplainPositions(47, 1) = 525
@@ -852,40 +852,40 @@ Public Sub SetPositions2()
   AnswerPositions(48,  1, 3) = 2145
   AnswerPositions(48,  1, 4) = 455
   AnswerPositions(48,  2, 1) = 930
-  AnswerPositions(48,  2, 2) = 3780
+  AnswerPositions(48,  2, 2) = 3810
   AnswerPositions(48,  2, 3) = 2145
   AnswerPositions(48,  2, 4) = 455
   AnswerPositions(48,  3, 1) = 930
-  AnswerPositions(48,  3, 2) = 4920
+  AnswerPositions(48,  3, 2) = 4980
   AnswerPositions(48,  3, 3) = 2700
   AnswerPositions(48,  3, 4) = 455
 
   ExplainPositions(48, 1) = 5350
   ExplainPositions(48, 2) = 2650
   ExplainPositions(48, 3) = 3950
-  ExplainPositions(48, 4) = 3150
+  ExplainPositions(48, 4) = 2825
 
   AnswerPositions(49,  1, 1) = 930
   AnswerPositions(49,  1, 2) = 2640
-  AnswerPositions(49,  1, 3) = 2145
+  AnswerPositions(49,  1, 3) = 4230
   AnswerPositions(49,  1, 4) = 455
   AnswerPositions(49,  2, 1) = 930
-  AnswerPositions(49,  2, 2) = 3950
+  AnswerPositions(49,  2, 2) = 3840
   AnswerPositions(49,  2, 3) = 2145
   AnswerPositions(49,  2, 4) = 455
   AnswerPositions(49,  3, 1) = 930
-  AnswerPositions(49,  3, 2) = 5260
+  AnswerPositions(49,  3, 2) = 5040
   AnswerPositions(49,  3, 3) = 2145
   AnswerPositions(49,  3, 4) = 455
 
   ExplainPositions(49, 1) = 5350
   ExplainPositions(49, 2) = 2650
   ExplainPositions(49, 3) = 3950
-  ExplainPositions(49, 4) = 3150
+  ExplainPositions(49, 4) = 2825
 
   AnswerPositions(50,  1, 1) = 930
   AnswerPositions(50,  1, 2) = 2640
-  AnswerPositions(50,  1, 3) = 2145
+  AnswerPositions(50,  1, 3) = 3465
   AnswerPositions(50,  1, 4) = 455
   AnswerPositions(50,  2, 1) = 930
   AnswerPositions(50,  2, 2) = 3840
@@ -957,19 +957,19 @@ Public Sub SetPositions2()
 
   AnswerPositions(54,  1, 1) = 1080
   AnswerPositions(54,  1, 2) = 2840
-  AnswerPositions(54,  1, 3) = 1790
+  AnswerPositions(54,  1, 3) = 2595
   AnswerPositions(54,  1, 4) = 455
   AnswerPositions(54,  2, 1) = 4030
   AnswerPositions(54,  2, 2) = 2850
-  AnswerPositions(54,  2, 3) = 1780
+  AnswerPositions(54,  2, 3) = 1830
   AnswerPositions(54,  2, 4) = 455
   AnswerPositions(54,  3, 1) = 7080
   AnswerPositions(54,  3, 2) = 2860
-  AnswerPositions(54,  3, 3) = 1790
+  AnswerPositions(54,  3, 3) = 1845
   AnswerPositions(54,  3, 4) = 455
 
   ExplainPositions(54, 1) = 525
-  ExplainPositions(54, 2) = 3750
+  ExplainPositions(54, 2) = 3800
   ExplainPositions(54, 3) = 8850
   ExplainPositions(54, 4) = 1500
 
