@@ -995,7 +995,7 @@ Public Sub SetPositions1()
   ImagePositions(31,  1,  2) = 5160
   ImagePositions(31,  1,  3) = 975
   ImagePositions(31,  1,  4) = 1095
-  ImagePositions(31,  2,  1) = 6480
+  ImagePositions(31,  2,  1) = 6525
   ImagePositions(31,  2,  2) = 1020
   ImagePositions(31,  2,  3) = 1200
   ImagePositions(31,  2,  4) = 450
@@ -1003,25 +1003,25 @@ Public Sub SetPositions1()
   ImagePositions(31,  3,  2) = 5160
   ImagePositions(31,  3,  3) = 975
   ImagePositions(31,  3,  4) = 1095
-  ImagePositions(31,  4,  1) = 1345
+  ImagePositions(31,  4,  1) = 1325
   ImagePositions(31,  4,  2) = 2495
-  ImagePositions(31,  4,  3) = 1200
+  ImagePositions(31,  4,  3) = 1080
   ImagePositions(31,  4,  4) = 750
   ImagePositions(31,  5,  1) = 4680
   ImagePositions(31,  5,  2) = 5160
   ImagePositions(31,  5,  3) = 975
   ImagePositions(31,  5,  4) = 1095
-  ImagePositions(31,  6,  1) = 1330
+  ImagePositions(31,  6,  1) = 1310
   ImagePositions(31,  6,  2) = 3455
-  ImagePositions(31,  6,  3) = 1200
+  ImagePositions(31,  6,  3) = 1080
   ImagePositions(31,  6,  4) = 750
   ImagePositions(31,  7,  1) = 7080
   ImagePositions(31,  7,  2) = 5160
   ImagePositions(31,  7,  3) = 975
   ImagePositions(31,  7,  4) = 1095
-  ImagePositions(31,  8,  1) = 1345
+  ImagePositions(31,  8,  1) = 1325
   ImagePositions(31,  8,  2) = 4415
-  ImagePositions(31,  8,  3) = 1200
+  ImagePositions(31,  8,  3) = 1080
   ImagePositions(31,  8,  4) = 750
 
   ImagePositions(32,  1,  1) = 120
@@ -1090,13 +1090,13 @@ Public Sub SetPositions1()
   ImagePositions(33,  8,  3) = 975
   ImagePositions(33,  8,  4) = 1095
 
-  ImagePositions(34,  1,  1) = 3555
+  ImagePositions(34,  1,  1) = 2140
   ImagePositions(34,  1,  2) = 1060
-  ImagePositions(34,  1,  3) = 1140
+  ImagePositions(34,  1,  3) = 1135
   ImagePositions(34,  1,  4) = 330
-  ImagePositions(34,  2,  1) = 6700
+  ImagePositions(34,  2,  1) = 5280
   ImagePositions(34,  2,  2) = 1060
-  ImagePositions(34,  2,  3) = 1055
+  ImagePositions(34,  2,  3) = 1060
   ImagePositions(34,  2,  4) = 330
   ImagePositions(34,  3,  1) = 2280
   ImagePositions(34,  3,  2) = 5160
@@ -1123,11 +1123,11 @@ Public Sub SetPositions1()
   ImagePositions(34,  8,  3) = 975
   ImagePositions(34,  8,  4) = 1095
 
-  ImagePositions(35,  1,  1) = 1835
+  ImagePositions(35,  1,  1) = 1970
   ImagePositions(35,  1,  2) = 720
   ImagePositions(35,  1,  3) = 750
   ImagePositions(35,  1,  4) = 750
-  ImagePositions(35,  2,  1) = 4515
+  ImagePositions(35,  2,  1) = 4470
   ImagePositions(35,  2,  2) = 720
   ImagePositions(35,  2,  3) = 750
   ImagePositions(35,  2,  4) = 750
@@ -1189,11 +1189,11 @@ Public Sub SetPositions1()
   ImagePositions(36,  8,  3) = 975
   ImagePositions(36,  8,  4) = 1095
 
-  ImagePositions(37,  1,  1) = 1715
+  ImagePositions(37,  1,  1) = 770
   ImagePositions(37,  1,  2) = 1060
   ImagePositions(37,  1,  3) = 1700
   ImagePositions(37,  1,  4) = 330
-  ImagePositions(37,  2,  1) = 5705
+  ImagePositions(37,  2,  1) = 4430
   ImagePositions(37,  2,  2) = 1060
   ImagePositions(37,  2,  3) = 645
   ImagePositions(37,  2,  4) = 330
@@ -1453,11 +1453,11 @@ Public Sub SetPositions1()
   ImagePositions(44,  8,  3) = 975
   ImagePositions(44,  8,  4) = 1095
 
-  ImagePositions(45,  1,  1) = 1730
+  ImagePositions(45,  1,  1) = 590
   ImagePositions(45,  1,  2) = 1060
   ImagePositions(45,  1,  3) = 1925
   ImagePositions(45,  1,  4) = 330
-  ImagePositions(45,  2,  1) = 4290
+  ImagePositions(45,  2,  1) = 3150
   ImagePositions(45,  2,  2) = 1060
   ImagePositions(45,  2,  3) = 2245
   ImagePositions(45,  2,  4) = 330
@@ -1684,13 +1684,13 @@ Public Sub SetPositions1()
   ImagePositions(51,  8,  3) = 975
   ImagePositions(51,  8,  4) = 1095
 
-  ImagePositions(52,  1,  1) = 4350
+  ImagePositions(52,  1,  1) = 4395
   ImagePositions(52,  1,  2) = 1060
   ImagePositions(52,  1,  3) = 325
   ImagePositions(52,  1,  4) = 330
-  ImagePositions(52,  2,  1) = 5310
+  ImagePositions(52,  2,  1) = 5355
   ImagePositions(52,  2,  2) = 1060
-  ImagePositions(52,  2,  3) = 405
+  ImagePositions(52,  2,  3) = 345
   ImagePositions(52,  2,  4) = 330
   ImagePositions(52,  3,  1) = 2280
   ImagePositions(52,  3,  2) = 5160
@@ -1717,11 +1717,11 @@ Public Sub SetPositions1()
   ImagePositions(52,  8,  3) = 975
   ImagePositions(52,  8,  4) = 1095
 
-  ImagePositions(53,  1,  1) = 3650
+  ImagePositions(53,  1,  1) = 3785
   ImagePositions(53,  1,  2) = 870
   ImagePositions(53,  1,  3) = 840
   ImagePositions(53,  1,  4) = 600
-  ImagePositions(53,  2,  1) = 5535
+  ImagePositions(53,  2,  1) = 5490
   ImagePositions(53,  2,  2) = 840
   ImagePositions(53,  2,  3) = 840
   ImagePositions(53,  2,  4) = 630
@@ -1882,11 +1882,11 @@ Public Sub SetPositions1()
   ImagePositions(57,  8,  3) = 1020
   ImagePositions(57,  8,  4) = 720
 
-  ImagePositions(58,  1,  1) = 3310
+  ImagePositions(58,  1,  1) = 3490
   ImagePositions(58,  1,  2) = 1020
   ImagePositions(58,  1,  3) = 900
   ImagePositions(58,  1,  4) = 450
-  ImagePositions(58,  2,  1) = 6100
+  ImagePositions(58,  2,  1) = 6010
   ImagePositions(58,  2,  2) = 720
   ImagePositions(58,  2,  3) = 600
   ImagePositions(58,  2,  4) = 750
@@ -1898,22 +1898,22 @@ Public Sub SetPositions1()
   ImagePositions(58,  4,  2) = 2570
   ImagePositions(58,  4,  3) = 600
   ImagePositions(58,  4,  4) = 600
-  ImagePositions(58,  5,  1) = 1375
-  ImagePositions(58,  5,  2) = 3620
-  ImagePositions(58,  5,  3) = 1260
-  ImagePositions(58,  5,  4) = 540
-  ImagePositions(58,  6,  1) = 3515
-  ImagePositions(58,  6,  2) = 3545
-  ImagePositions(58,  6,  3) = 600
-  ImagePositions(58,  6,  4) = 690
-  ImagePositions(58,  7,  1) = 1540
-  ImagePositions(58,  7,  2) = 4685
-  ImagePositions(58,  7,  3) = 570
-  ImagePositions(58,  7,  4) = 450
-  ImagePositions(58,  8,  1) = 3105
-  ImagePositions(58,  8,  2) = 4550
-  ImagePositions(58,  8,  3) = 510
-  ImagePositions(58,  8,  4) = 720
+  ImagePositions(58,  5,  1) = 1365
+  ImagePositions(58,  5,  2) = 3745
+  ImagePositions(58,  5,  3) = 885
+  ImagePositions(58,  5,  4) = 320
+  ImagePositions(58,  6,  1) = 2880
+  ImagePositions(58,  6,  2) = 3745
+  ImagePositions(58,  6,  3) = 1005
+  ImagePositions(58,  6,  4) = 320
+  ImagePositions(58,  7,  1) = 1585
+  ImagePositions(58,  7,  2) = 4775
+  ImagePositions(58,  7,  3) = 480
+  ImagePositions(58,  7,  4) = 510
+  ImagePositions(58,  8,  1) = 3090
+  ImagePositions(58,  8,  2) = 4640
+  ImagePositions(58,  8,  3) = 540
+  ImagePositions(58,  8,  4) = 780
 
   ImagePositions(59,  1,  1) = 120
   ImagePositions(59,  1,  2) = 5160

@@ -543,21 +543,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(31,  1, 1) = 930
   AnswerPositions(31,  1, 2) = 2640
-  AnswerPositions(31,  1, 3) = 4430
+  AnswerPositions(31,  1, 3) = 4455
   AnswerPositions(31,  1, 4) = 455
   AnswerPositions(31,  2, 1) = 930
   AnswerPositions(31,  2, 2) = 3600
-  AnswerPositions(31,  2, 3) = 4220
+  AnswerPositions(31,  2, 3) = 4395
   AnswerPositions(31,  2, 4) = 455
   AnswerPositions(31,  3, 1) = 930
   AnswerPositions(31,  3, 2) = 4560
-  AnswerPositions(31,  3, 3) = 4125
+  AnswerPositions(31,  3, 3) = 3965
   AnswerPositions(31,  3, 4) = 455
 
   ExplainPositions(31, 1) = 5400
   ExplainPositions(31, 2) = 2650
   ExplainPositions(31, 3) = 3900
-  ExplainPositions(31, 4) = 3150
+  ExplainPositions(31, 4) = 2825
 
   AnswerPositions(32,  1, 1) = 1080
   AnswerPositions(32,  1, 2) = 2840
@@ -597,7 +597,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(34,  1, 1) = 930
   AnswerPositions(34,  1, 2) = 2640
-  AnswerPositions(34,  1, 3) = 3860
+  AnswerPositions(34,  1, 3) = 4105
   AnswerPositions(34,  1, 4) = 455
   AnswerPositions(34,  2, 1) = 930
   AnswerPositions(34,  2, 2) = 3600
@@ -611,7 +611,7 @@ Public Sub SetPositions2()
   ExplainPositions(34, 1) = 5350
   ExplainPositions(34, 2) = 2650
   ExplainPositions(34, 3) = 3950
-  ExplainPositions(34, 4) = 2825
+  ExplainPositions(34, 4) = 3150
 
   AnswerPositions(35,  1, 1) = 930
   AnswerPositions(35,  1, 2) = 2640
@@ -619,16 +619,16 @@ Public Sub SetPositions2()
   AnswerPositions(35,  1, 4) = 455
   AnswerPositions(35,  2, 1) = 930
   AnswerPositions(35,  2, 2) = 3600
-  AnswerPositions(35,  2, 3) = 4200
+  AnswerPositions(35,  2, 3) = 4545
   AnswerPositions(35,  2, 4) = 455
   AnswerPositions(35,  3, 1) = 930
   AnswerPositions(35,  3, 2) = 4560
   AnswerPositions(35,  3, 3) = 3160
   AnswerPositions(35,  3, 4) = 455
 
-  ExplainPositions(35, 1) = 5350
+  ExplainPositions(35, 1) = 5500
   ExplainPositions(35, 2) = 2650
-  ExplainPositions(35, 3) = 3950
+  ExplainPositions(35, 3) = 3800
   ExplainPositions(35, 4) = 3150
 
   AnswerPositions(36,  1, 1) = 930
@@ -655,7 +655,7 @@ Public Sub SetPositions2()
   AnswerPositions(37,  1, 4) = 455
   AnswerPositions(37,  2, 1) = 930
   AnswerPositions(37,  2, 2) = 3600
-  AnswerPositions(37,  2, 3) = 3770
+  AnswerPositions(37,  2, 3) = 4675
   AnswerPositions(37,  2, 4) = 455
   AnswerPositions(37,  3, 1) = 930
   AnswerPositions(37,  3, 2) = 4560
@@ -687,20 +687,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(39,  1, 1) = 930
   AnswerPositions(39,  1, 2) = 2640
-  AnswerPositions(39,  1, 3) = 4435
+  AnswerPositions(39,  1, 3) = 4275
   AnswerPositions(39,  1, 4) = 455
   AnswerPositions(39,  2, 1) = 930
   AnswerPositions(39,  2, 2) = 3600
-  AnswerPositions(39,  2, 3) = 4470
+  AnswerPositions(39,  2, 3) = 4015
   AnswerPositions(39,  2, 4) = 455
   AnswerPositions(39,  3, 1) = 930
   AnswerPositions(39,  3, 2) = 4560
-  AnswerPositions(39,  3, 3) = 4535
+  AnswerPositions(39,  3, 3) = 4610
   AnswerPositions(39,  3, 4) = 455
 
-  ExplainPositions(39, 1) = 5500
+  ExplainPositions(39, 1) = 5550
   ExplainPositions(39, 2) = 2650
-  ExplainPositions(39, 3) = 3800
+  ExplainPositions(39, 3) = 3750
   ExplainPositions(39, 4) = 3150
 
   AnswerPositions(40,  1, 1) = 1080
@@ -727,17 +727,17 @@ Public Sub SetPositions2()
   AnswerPositions(41,  1, 4) = 455
   AnswerPositions(41,  2, 1) = 930
   AnswerPositions(41,  2, 2) = 3600
-  AnswerPositions(41,  2, 3) = 4560
+  AnswerPositions(41,  2, 3) = 4395
   AnswerPositions(41,  2, 4) = 455
   AnswerPositions(41,  3, 1) = 930
   AnswerPositions(41,  3, 2) = 4560
-  AnswerPositions(41,  3, 3) = 3980
+  AnswerPositions(41,  3, 3) = 4245
   AnswerPositions(41,  3, 4) = 455
 
-  ExplainPositions(41, 1) = 5500
+  ExplainPositions(41, 1) = 5350
   ExplainPositions(41, 2) = 2650
-  ExplainPositions(41, 3) = 3800
-  ExplainPositions(41, 4) = 2825
+  ExplainPositions(41, 3) = 3950
+  ExplainPositions(41, 4) = 3150
 
   AnswerPositions(42,  1, 1) = 930
   AnswerPositions(42,  1, 2) = 2640
@@ -803,7 +803,7 @@ Public Sub SetPositions2()
   AnswerPositions(45,  2, 4) = 455
   AnswerPositions(45,  3, 1) = 930
   AnswerPositions(45,  3, 2) = 4560
-  AnswerPositions(45,  3, 3) = 4625
+  AnswerPositions(45,  3, 3) = 4515
   AnswerPositions(45,  3, 4) = 455
 
   ExplainPositions(45, 1) = 5700
@@ -929,7 +929,7 @@ Public Sub SetPositions2()
   AnswerPositions(52,  2, 4) = 455
   AnswerPositions(52,  3, 1) = 930
   AnswerPositions(52,  3, 2) = 4560
-  AnswerPositions(52,  3, 3) = 4760
+  AnswerPositions(52,  3, 3) = 4725
   AnswerPositions(52,  3, 4) = 455
 
   ExplainPositions(52, 1) = 5700
@@ -947,7 +947,7 @@ Public Sub SetPositions2()
   AnswerPositions(53,  2, 4) = 455
   AnswerPositions(53,  3, 1) = 930
   AnswerPositions(53,  3, 2) = 4560
-  AnswerPositions(53,  3, 3) = 3745
+  AnswerPositions(53,  3, 3) = 4130
   AnswerPositions(53,  3, 4) = 455
 
   ExplainPositions(53, 1) = 5350
@@ -983,7 +983,7 @@ Public Sub SetPositions2()
   AnswerPositions(55,  2, 4) = 455
   AnswerPositions(55,  3, 1) = 930
   AnswerPositions(55,  3, 2) = 4560
-  AnswerPositions(55,  3, 3) = 4320
+  AnswerPositions(55,  3, 3) = 4625
   AnswerPositions(55,  3, 4) = 455
 
   ExplainPositions(55, 1) = 5650
@@ -1032,17 +1032,17 @@ Public Sub SetPositions2()
   AnswerPositions(58,  1, 3) = 2940
   AnswerPositions(58,  1, 4) = 455
   AnswerPositions(58,  2, 1) = 930
-  AnswerPositions(58,  2, 2) = 3660
-  AnswerPositions(58,  2, 3) = 3395
+  AnswerPositions(58,  2, 2) = 3720
+  AnswerPositions(58,  2, 3) = 3165
   AnswerPositions(58,  2, 4) = 455
   AnswerPositions(58,  3, 1) = 930
-  AnswerPositions(58,  3, 2) = 4680
-  AnswerPositions(58,  3, 3) = 2895
+  AnswerPositions(58,  3, 2) = 4800
+  AnswerPositions(58,  3, 3) = 2910
   AnswerPositions(58,  3, 4) = 455
 
-  ExplainPositions(58, 1) = 5350
+  ExplainPositions(58, 1) = 5250
   ExplainPositions(58, 2) = 2650
-  ExplainPositions(58, 3) = 3950
+  ExplainPositions(58, 3) = 4050
   ExplainPositions(58, 4) = 3150
 
   AnswerPositions(59,  1, 1) = 930
