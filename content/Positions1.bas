@@ -1222,7 +1222,7 @@ Public Sub SetPositions1()
   ImagePositions(37,  8,  3) = 975
   ImagePositions(37,  8,  4) = 1095
 
-  ImagePositions(38,  1,  1) = 6660
+  ImagePositions(38,  1,  1) = 7015
   ImagePositions(38,  1,  2) = 690
   ImagePositions(38,  1,  3) = 1040
   ImagePositions(38,  1,  4) = 780
@@ -1651,7 +1651,7 @@ Public Sub SetPositions1()
   ImagePositions(50,  8,  3) = 975
   ImagePositions(50,  8,  4) = 1095
 
-  ImagePositions(51,  1,  1) = 3655
+  ImagePositions(51,  1,  1) = 3700
   ImagePositions(51,  1,  2) = 780
   ImagePositions(51,  1,  3) = 750
   ImagePositions(51,  1,  4) = 690

@@ -683,7 +683,7 @@ Public Sub SetPositions2()
   ExplainPositions(38, 1) = 5800
   ExplainPositions(38, 2) = 2650
   ExplainPositions(38, 3) = 3500
-  ExplainPositions(38, 4) = 3150
+  ExplainPositions(38, 4) = 2825
 
   AnswerPositions(39,  1, 1) = 930
   AnswerPositions(39,  1, 2) = 2640
@@ -1065,7 +1065,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(60,  1, 1) = 930
   AnswerPositions(60,  1, 2) = 2640
-  AnswerPositions(60,  1, 3) = 4330
+  AnswerPositions(60,  1, 3) = 4580
   AnswerPositions(60,  1, 4) = 455
   AnswerPositions(60,  2, 1) = 930
   AnswerPositions(60,  2, 2) = 3600
@@ -1073,12 +1073,12 @@ Public Sub SetPositions2()
   AnswerPositions(60,  2, 4) = 455
   AnswerPositions(60,  3, 1) = 930
   AnswerPositions(60,  3, 2) = 4560
-  AnswerPositions(60,  3, 3) = 5005
+  AnswerPositions(60,  3, 3) = 4750
   AnswerPositions(60,  3, 4) = 455
 
-  ExplainPositions(60, 1) = 5850
+  ExplainPositions(60, 1) = 5700
   ExplainPositions(60, 2) = 2650
-  ExplainPositions(60, 3) = 3450
+  ExplainPositions(60, 3) = 3600
   ExplainPositions(60, 4) = 3150
 
 End Sub
