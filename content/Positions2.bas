@@ -561,19 +561,19 @@ Public Sub SetPositions2()
 
   AnswerPositions(32,  1, 1) = 1080
   AnswerPositions(32,  1, 2) = 2840
-  AnswerPositions(32,  1, 3) = 1790
+  AnswerPositions(32,  1, 3) = 1950
   AnswerPositions(32,  1, 4) = 455
   AnswerPositions(32,  2, 1) = 4030
   AnswerPositions(32,  2, 2) = 2850
-  AnswerPositions(32,  2, 3) = 1780
+  AnswerPositions(32,  2, 3) = 1935
   AnswerPositions(32,  2, 4) = 455
   AnswerPositions(32,  3, 1) = 7080
   AnswerPositions(32,  3, 2) = 2860
-  AnswerPositions(32,  3, 3) = 1790
+  AnswerPositions(32,  3, 3) = 1950
   AnswerPositions(32,  3, 4) = 455
 
   ExplainPositions(32, 1) = 1100
-  ExplainPositions(32, 2) = 3750
+  ExplainPositions(32, 2) = 4000
   ExplainPositions(32, 3) = 7700
   ExplainPositions(32, 4) = 1500
 
