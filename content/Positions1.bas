@@ -1504,15 +1504,15 @@ Public Sub SetPositions1()
   ImagePositions(46,  4,  4) = 1095
   ImagePositions(46,  5,  1) = 1335
   ImagePositions(46,  5,  2) = 3850
-  ImagePositions(46,  5,  3) = 3180
-  ImagePositions(46,  5,  4) = 395
+  ImagePositions(46,  5,  3) = 2790
+  ImagePositions(46,  5,  4) = 335
   ImagePositions(46,  6,  1) = 5880
   ImagePositions(46,  6,  2) = 5160
   ImagePositions(46,  6,  3) = 975
   ImagePositions(46,  6,  4) = 1095
   ImagePositions(46,  7,  1) = 1350
   ImagePositions(46,  7,  2) = 5050
-  ImagePositions(46,  7,  3) = 3165
+  ImagePositions(46,  7,  3) = 2805
   ImagePositions(46,  7,  4) = 395
   ImagePositions(46,  8,  1) = 8280
   ImagePositions(46,  8,  2) = 5160
@@ -1628,7 +1628,7 @@ Public Sub SetPositions1()
   ImagePositions(50,  2,  4) = 750
   ImagePositions(50,  3,  1) = 1350
   ImagePositions(50,  3,  2) = 2650
-  ImagePositions(50,  3,  3) = 2835
+  ImagePositions(50,  3,  3) = 3675
   ImagePositions(50,  3,  4) = 395
   ImagePositions(50,  4,  1) = 3480
   ImagePositions(50,  4,  2) = 5160

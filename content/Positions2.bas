@@ -723,7 +723,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(41,  1, 1) = 930
   AnswerPositions(41,  1, 2) = 2640
-  AnswerPositions(41,  1, 3) = 4280
+  AnswerPositions(41,  1, 3) = 4360
   AnswerPositions(41,  1, 4) = 455
   AnswerPositions(41,  2, 1) = 930
   AnswerPositions(41,  2, 2) = 3600
@@ -731,7 +731,7 @@ Public Sub SetPositions2()
   AnswerPositions(41,  2, 4) = 455
   AnswerPositions(41,  3, 1) = 930
   AnswerPositions(41,  3, 2) = 4560
-  AnswerPositions(41,  3, 3) = 4245
+  AnswerPositions(41,  3, 3) = 3520
   AnswerPositions(41,  3, 4) = 455
 
   ExplainPositions(41, 1) = 5350
@@ -749,12 +749,12 @@ Public Sub SetPositions2()
   AnswerPositions(42,  2, 4) = 455
   AnswerPositions(42,  3, 1) = 930
   AnswerPositions(42,  3, 2) = 4560
-  AnswerPositions(42,  3, 3) = 4625
+  AnswerPositions(42,  3, 3) = 3905
   AnswerPositions(42,  3, 4) = 455
 
-  ExplainPositions(42, 1) = 5600
+  ExplainPositions(42, 1) = 5500
   ExplainPositions(42, 2) = 2650
-  ExplainPositions(42, 3) = 3700
+  ExplainPositions(42, 3) = 3800
   ExplainPositions(42, 4) = 3150
 
   AnswerPositions(43,  1, 1) = 930
@@ -795,7 +795,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(45,  1, 1) = 930
   AnswerPositions(45,  1, 2) = 2640
-  AnswerPositions(45,  1, 3) = 4765
+  AnswerPositions(45,  1, 3) = 4635
   AnswerPositions(45,  1, 4) = 455
   AnswerPositions(45,  2, 1) = 930
   AnswerPositions(45,  2, 2) = 3600
@@ -806,9 +806,9 @@ Public Sub SetPositions2()
   AnswerPositions(45,  3, 3) = 4515
   AnswerPositions(45,  3, 4) = 455
 
-  ExplainPositions(45, 1) = 5700
+  ExplainPositions(45, 1) = 5650
   ExplainPositions(45, 2) = 2650
-  ExplainPositions(45, 3) = 3600
+  ExplainPositions(45, 3) = 3650
   ExplainPositions(45, 4) = 3150
 
   AnswerPositions(46,  1, 1) = 930
@@ -817,11 +817,11 @@ Public Sub SetPositions2()
   AnswerPositions(46,  1, 4) = 455
   AnswerPositions(46,  2, 1) = 930
   AnswerPositions(46,  2, 2) = 3840
-  AnswerPositions(46,  2, 3) = 3795
+  AnswerPositions(46,  2, 3) = 3405
   AnswerPositions(46,  2, 4) = 455
   AnswerPositions(46,  3, 1) = 930
   AnswerPositions(46,  3, 2) = 5040
-  AnswerPositions(46,  3, 3) = 3795
+  AnswerPositions(46,  3, 3) = 3435
   AnswerPositions(46,  3, 4) = 455
 
   ExplainPositions(46, 1) = 5350
@@ -885,7 +885,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(50,  1, 1) = 930
   AnswerPositions(50,  1, 2) = 2640
-  AnswerPositions(50,  1, 3) = 3465
+  AnswerPositions(50,  1, 3) = 4305
   AnswerPositions(50,  1, 4) = 455
   AnswerPositions(50,  2, 1) = 930
   AnswerPositions(50,  2, 2) = 3840
