@@ -543,61 +543,61 @@ Public Sub SetPositions2()
 
   AnswerPositions(31,  1, 1) = 930
   AnswerPositions(31,  1, 2) = 2640
-  AnswerPositions(31,  1, 3) = 4430
+  AnswerPositions(31,  1, 3) = 4455
   AnswerPositions(31,  1, 4) = 455
   AnswerPositions(31,  2, 1) = 930
   AnswerPositions(31,  2, 2) = 3600
-  AnswerPositions(31,  2, 3) = 4220
+  AnswerPositions(31,  2, 3) = 4395
   AnswerPositions(31,  2, 4) = 455
   AnswerPositions(31,  3, 1) = 930
   AnswerPositions(31,  3, 2) = 4560
-  AnswerPositions(31,  3, 3) = 4125
+  AnswerPositions(31,  3, 3) = 3965
   AnswerPositions(31,  3, 4) = 455
 
   ExplainPositions(31, 1) = 5400
   ExplainPositions(31, 2) = 2650
   ExplainPositions(31, 3) = 3900
-  ExplainPositions(31, 4) = 3150
+  ExplainPositions(31, 4) = 2825
 
   AnswerPositions(32,  1, 1) = 1080
   AnswerPositions(32,  1, 2) = 2840
-  AnswerPositions(32,  1, 3) = 1790
+  AnswerPositions(32,  1, 3) = 1950
   AnswerPositions(32,  1, 4) = 455
   AnswerPositions(32,  2, 1) = 4030
   AnswerPositions(32,  2, 2) = 2850
-  AnswerPositions(32,  2, 3) = 1780
+  AnswerPositions(32,  2, 3) = 1935
   AnswerPositions(32,  2, 4) = 455
   AnswerPositions(32,  3, 1) = 7080
   AnswerPositions(32,  3, 2) = 2860
-  AnswerPositions(32,  3, 3) = 1790
+  AnswerPositions(32,  3, 3) = 1950
   AnswerPositions(32,  3, 4) = 455
 
   ExplainPositions(32, 1) = 1100
-  ExplainPositions(32, 2) = 3750
+  ExplainPositions(32, 2) = 4000
   ExplainPositions(32, 3) = 7700
   ExplainPositions(32, 4) = 1500
 
   AnswerPositions(33,  1, 1) = 930
   AnswerPositions(33,  1, 2) = 2640
-  AnswerPositions(33,  1, 3) = 4805
+  AnswerPositions(33,  1, 3) = 3790
   AnswerPositions(33,  1, 4) = 455
   AnswerPositions(33,  2, 1) = 930
   AnswerPositions(33,  2, 2) = 3600
-  AnswerPositions(33,  2, 3) = 3915
+  AnswerPositions(33,  2, 3) = 4535
   AnswerPositions(33,  2, 4) = 455
   AnswerPositions(33,  3, 1) = 930
   AnswerPositions(33,  3, 2) = 4560
-  AnswerPositions(33,  3, 3) = 4755
+  AnswerPositions(33,  3, 3) = 4235
   AnswerPositions(33,  3, 4) = 455
 
-  ExplainPositions(33, 1) = 5750
+  ExplainPositions(33, 1) = 5500
   ExplainPositions(33, 2) = 2650
-  ExplainPositions(33, 3) = 3550
+  ExplainPositions(33, 3) = 3800
   ExplainPositions(33, 4) = 3150
 
   AnswerPositions(34,  1, 1) = 930
   AnswerPositions(34,  1, 2) = 2640
-  AnswerPositions(34,  1, 3) = 3860
+  AnswerPositions(34,  1, 3) = 4105
   AnswerPositions(34,  1, 4) = 455
   AnswerPositions(34,  2, 1) = 930
   AnswerPositions(34,  2, 2) = 3600
@@ -611,7 +611,7 @@ Public Sub SetPositions2()
   ExplainPositions(34, 1) = 5350
   ExplainPositions(34, 2) = 2650
   ExplainPositions(34, 3) = 3950
-  ExplainPositions(34, 4) = 2825
+  ExplainPositions(34, 4) = 3150
 
   AnswerPositions(35,  1, 1) = 930
   AnswerPositions(35,  1, 2) = 2640
@@ -619,34 +619,34 @@ Public Sub SetPositions2()
   AnswerPositions(35,  1, 4) = 455
   AnswerPositions(35,  2, 1) = 930
   AnswerPositions(35,  2, 2) = 3600
-  AnswerPositions(35,  2, 3) = 4200
+  AnswerPositions(35,  2, 3) = 4545
   AnswerPositions(35,  2, 4) = 455
   AnswerPositions(35,  3, 1) = 930
   AnswerPositions(35,  3, 2) = 4560
   AnswerPositions(35,  3, 3) = 3160
   AnswerPositions(35,  3, 4) = 455
 
-  ExplainPositions(35, 1) = 5350
+  ExplainPositions(35, 1) = 5500
   ExplainPositions(35, 2) = 2650
-  ExplainPositions(35, 3) = 3950
+  ExplainPositions(35, 3) = 3800
   ExplainPositions(35, 4) = 3150
 
   AnswerPositions(36,  1, 1) = 930
   AnswerPositions(36,  1, 2) = 2640
-  AnswerPositions(36,  1, 3) = 4095
+  AnswerPositions(36,  1, 3) = 4585
   AnswerPositions(36,  1, 4) = 455
   AnswerPositions(36,  2, 1) = 930
   AnswerPositions(36,  2, 2) = 3600
-  AnswerPositions(36,  2, 3) = 4045
+  AnswerPositions(36,  2, 3) = 4550
   AnswerPositions(36,  2, 4) = 455
   AnswerPositions(36,  3, 1) = 930
   AnswerPositions(36,  3, 2) = 4560
-  AnswerPositions(36,  3, 3) = 4245
+  AnswerPositions(36,  3, 3) = 4445
   AnswerPositions(36,  3, 4) = 455
 
-  ExplainPositions(36, 1) = 5350
+  ExplainPositions(36, 1) = 5550
   ExplainPositions(36, 2) = 2650
-  ExplainPositions(36, 3) = 3950
+  ExplainPositions(36, 3) = 3750
   ExplainPositions(36, 4) = 3150
 
   AnswerPositions(37,  1, 1) = 930
@@ -655,7 +655,7 @@ Public Sub SetPositions2()
   AnswerPositions(37,  1, 4) = 455
   AnswerPositions(37,  2, 1) = 930
   AnswerPositions(37,  2, 2) = 3600
-  AnswerPositions(37,  2, 3) = 3770
+  AnswerPositions(37,  2, 3) = 4675
   AnswerPositions(37,  2, 4) = 455
   AnswerPositions(37,  3, 1) = 930
   AnswerPositions(37,  3, 2) = 4560
@@ -683,91 +683,91 @@ Public Sub SetPositions2()
   ExplainPositions(38, 1) = 5800
   ExplainPositions(38, 2) = 2650
   ExplainPositions(38, 3) = 3500
-  ExplainPositions(38, 4) = 3150
+  ExplainPositions(38, 4) = 2825
 
   AnswerPositions(39,  1, 1) = 930
   AnswerPositions(39,  1, 2) = 2640
-  AnswerPositions(39,  1, 3) = 4435
+  AnswerPositions(39,  1, 3) = 4275
   AnswerPositions(39,  1, 4) = 455
   AnswerPositions(39,  2, 1) = 930
   AnswerPositions(39,  2, 2) = 3600
-  AnswerPositions(39,  2, 3) = 4470
+  AnswerPositions(39,  2, 3) = 4015
   AnswerPositions(39,  2, 4) = 455
   AnswerPositions(39,  3, 1) = 930
   AnswerPositions(39,  3, 2) = 4560
-  AnswerPositions(39,  3, 3) = 4535
+  AnswerPositions(39,  3, 3) = 4610
   AnswerPositions(39,  3, 4) = 455
 
-  ExplainPositions(39, 1) = 5500
+  ExplainPositions(39, 1) = 5550
   ExplainPositions(39, 2) = 2650
-  ExplainPositions(39, 3) = 3800
+  ExplainPositions(39, 3) = 3750
   ExplainPositions(39, 4) = 3150
 
   AnswerPositions(40,  1, 1) = 1080
   AnswerPositions(40,  1, 2) = 2840
-  AnswerPositions(40,  1, 3) = 1790
+  AnswerPositions(40,  1, 3) = 1845
   AnswerPositions(40,  1, 4) = 455
   AnswerPositions(40,  2, 1) = 4030
   AnswerPositions(40,  2, 2) = 2850
-  AnswerPositions(40,  2, 3) = 1780
+  AnswerPositions(40,  2, 3) = 2595
   AnswerPositions(40,  2, 4) = 455
   AnswerPositions(40,  3, 1) = 7080
   AnswerPositions(40,  3, 2) = 2860
-  AnswerPositions(40,  3, 3) = 1790
+  AnswerPositions(40,  3, 3) = 1845
   AnswerPositions(40,  3, 4) = 455
 
   ExplainPositions(40, 1) = 525
-  ExplainPositions(40, 2) = 3750
+  ExplainPositions(40, 2) = 3800
   ExplainPositions(40, 3) = 8850
   ExplainPositions(40, 4) = 1500
 
   AnswerPositions(41,  1, 1) = 930
   AnswerPositions(41,  1, 2) = 2640
-  AnswerPositions(41,  1, 3) = 4280
+  AnswerPositions(41,  1, 3) = 4360
   AnswerPositions(41,  1, 4) = 455
   AnswerPositions(41,  2, 1) = 930
   AnswerPositions(41,  2, 2) = 3600
-  AnswerPositions(41,  2, 3) = 4560
+  AnswerPositions(41,  2, 3) = 4395
   AnswerPositions(41,  2, 4) = 455
   AnswerPositions(41,  3, 1) = 930
   AnswerPositions(41,  3, 2) = 4560
-  AnswerPositions(41,  3, 3) = 3980
+  AnswerPositions(41,  3, 3) = 3520
   AnswerPositions(41,  3, 4) = 455
 
-  ExplainPositions(41, 1) = 5500
+  ExplainPositions(41, 1) = 5350
   ExplainPositions(41, 2) = 2650
-  ExplainPositions(41, 3) = 3800
-  ExplainPositions(41, 4) = 2825
+  ExplainPositions(41, 3) = 3950
+  ExplainPositions(41, 4) = 3150
 
   AnswerPositions(42,  1, 1) = 930
   AnswerPositions(42,  1, 2) = 2640
-  AnswerPositions(42,  1, 3) = 4505
+  AnswerPositions(42,  1, 3) = 4560
   AnswerPositions(42,  1, 4) = 455
   AnswerPositions(42,  2, 1) = 930
   AnswerPositions(42,  2, 2) = 3600
-  AnswerPositions(42,  2, 3) = 4230
+  AnswerPositions(42,  2, 3) = 4505
   AnswerPositions(42,  2, 4) = 455
   AnswerPositions(42,  3, 1) = 930
   AnswerPositions(42,  3, 2) = 4560
-  AnswerPositions(42,  3, 3) = 4305
+  AnswerPositions(42,  3, 3) = 3905
   AnswerPositions(42,  3, 4) = 455
 
-  ExplainPositions(42, 1) = 5450
+  ExplainPositions(42, 1) = 5500
   ExplainPositions(42, 2) = 2650
-  ExplainPositions(42, 3) = 3850
+  ExplainPositions(42, 3) = 3800
   ExplainPositions(42, 4) = 3150
 
   AnswerPositions(43,  1, 1) = 930
   AnswerPositions(43,  1, 2) = 2640
-  AnswerPositions(43,  1, 3) = 2565
+  AnswerPositions(43,  1, 3) = 3330
   AnswerPositions(43,  1, 4) = 455
   AnswerPositions(43,  2, 1) = 930
-  AnswerPositions(43,  2, 2) = 3940
-  AnswerPositions(43,  2, 3) = 2145
+  AnswerPositions(43,  2, 2) = 3930
+  AnswerPositions(43,  2, 3) = 2460
   AnswerPositions(43,  2, 4) = 455
   AnswerPositions(43,  3, 1) = 930
-  AnswerPositions(43,  3, 2) = 5240
-  AnswerPositions(43,  3, 3) = 2145
+  AnswerPositions(43,  3, 2) = 5220
+  AnswerPositions(43,  3, 3) = 3615
   AnswerPositions(43,  3, 4) = 455
 
   ExplainPositions(43, 1) = 5350
@@ -777,25 +777,25 @@ Public Sub SetPositions2()
 
   AnswerPositions(44,  1, 1) = 930
   AnswerPositions(44,  1, 2) = 2640
-  AnswerPositions(44,  1, 3) = 4755
+  AnswerPositions(44,  1, 3) = 4560
   AnswerPositions(44,  1, 4) = 455
   AnswerPositions(44,  2, 1) = 930
   AnswerPositions(44,  2, 2) = 3600
-  AnswerPositions(44,  2, 3) = 4780
+  AnswerPositions(44,  2, 3) = 4375
   AnswerPositions(44,  2, 4) = 455
   AnswerPositions(44,  3, 1) = 930
   AnswerPositions(44,  3, 2) = 4560
-  AnswerPositions(44,  3, 3) = 4175
+  AnswerPositions(44,  3, 3) = 4125
   AnswerPositions(44,  3, 4) = 455
 
-  ExplainPositions(44, 1) = 5750
+  ExplainPositions(44, 1) = 5500
   ExplainPositions(44, 2) = 2650
-  ExplainPositions(44, 3) = 3550
+  ExplainPositions(44, 3) = 3800
   ExplainPositions(44, 4) = 3150
 
   AnswerPositions(45,  1, 1) = 930
   AnswerPositions(45,  1, 2) = 2640
-  AnswerPositions(45,  1, 3) = 4765
+  AnswerPositions(45,  1, 3) = 4635
   AnswerPositions(45,  1, 4) = 455
   AnswerPositions(45,  2, 1) = 930
   AnswerPositions(45,  2, 2) = 3600
@@ -803,12 +803,12 @@ Public Sub SetPositions2()
   AnswerPositions(45,  2, 4) = 455
   AnswerPositions(45,  3, 1) = 930
   AnswerPositions(45,  3, 2) = 4560
-  AnswerPositions(45,  3, 3) = 4625
+  AnswerPositions(45,  3, 3) = 4515
   AnswerPositions(45,  3, 4) = 455
 
-  ExplainPositions(45, 1) = 5700
+  ExplainPositions(45, 1) = 5650
   ExplainPositions(45, 2) = 2650
-  ExplainPositions(45, 3) = 3600
+  ExplainPositions(45, 3) = 3650
   ExplainPositions(45, 4) = 3150
 
   AnswerPositions(46,  1, 1) = 930
@@ -816,22 +816,22 @@ Public Sub SetPositions2()
   AnswerPositions(46,  1, 3) = 2145
   AnswerPositions(46,  1, 4) = 455
   AnswerPositions(46,  2, 1) = 930
-  AnswerPositions(46,  2, 2) = 3780
-  AnswerPositions(46,  2, 3) = 2145
+  AnswerPositions(46,  2, 2) = 3840
+  AnswerPositions(46,  2, 3) = 3405
   AnswerPositions(46,  2, 4) = 455
   AnswerPositions(46,  3, 1) = 930
-  AnswerPositions(46,  3, 2) = 4920
-  AnswerPositions(46,  3, 3) = 2145
+  AnswerPositions(46,  3, 2) = 5040
+  AnswerPositions(46,  3, 3) = 3435
   AnswerPositions(46,  3, 4) = 455
 
   ExplainPositions(46, 1) = 5350
   ExplainPositions(46, 2) = 2650
   ExplainPositions(46, 3) = 3950
-  ExplainPositions(46, 4) = 3150
+  ExplainPositions(46, 4) = 2825
 
   AnswerPositions(47,  1, 1) = 1080
   AnswerPositions(47,  1, 2) = 2840
-  AnswerPositions(47,  1, 3) = 1790
+  AnswerPositions(47,  1, 3) = 2595
   AnswerPositions(47,  1, 4) = 455
   AnswerPositions(47,  2, 1) = 4030
   AnswerPositions(47,  2, 2) = 2850
@@ -839,7 +839,7 @@ Public Sub SetPositions2()
   AnswerPositions(47,  2, 4) = 455
   AnswerPositions(47,  3, 1) = 7080
   AnswerPositions(47,  3, 2) = 2860
-  AnswerPositions(47,  3, 3) = 1790
+  AnswerPositions(47,  3, 3) = 1835
   AnswerPositions(47,  3, 4) = 455
 
   ExplainPositions(47, 1) = 525
@@ -852,40 +852,40 @@ Public Sub SetPositions2()
   AnswerPositions(48,  1, 3) = 2145
   AnswerPositions(48,  1, 4) = 455
   AnswerPositions(48,  2, 1) = 930
-  AnswerPositions(48,  2, 2) = 3780
+  AnswerPositions(48,  2, 2) = 3810
   AnswerPositions(48,  2, 3) = 2145
   AnswerPositions(48,  2, 4) = 455
   AnswerPositions(48,  3, 1) = 930
-  AnswerPositions(48,  3, 2) = 4920
+  AnswerPositions(48,  3, 2) = 4980
   AnswerPositions(48,  3, 3) = 2700
   AnswerPositions(48,  3, 4) = 455
 
   ExplainPositions(48, 1) = 5350
   ExplainPositions(48, 2) = 2650
   ExplainPositions(48, 3) = 3950
-  ExplainPositions(48, 4) = 3150
+  ExplainPositions(48, 4) = 2825
 
   AnswerPositions(49,  1, 1) = 930
   AnswerPositions(49,  1, 2) = 2640
-  AnswerPositions(49,  1, 3) = 2145
+  AnswerPositions(49,  1, 3) = 4230
   AnswerPositions(49,  1, 4) = 455
   AnswerPositions(49,  2, 1) = 930
-  AnswerPositions(49,  2, 2) = 3950
+  AnswerPositions(49,  2, 2) = 3840
   AnswerPositions(49,  2, 3) = 2145
   AnswerPositions(49,  2, 4) = 455
   AnswerPositions(49,  3, 1) = 930
-  AnswerPositions(49,  3, 2) = 5260
+  AnswerPositions(49,  3, 2) = 5040
   AnswerPositions(49,  3, 3) = 2145
   AnswerPositions(49,  3, 4) = 455
 
   ExplainPositions(49, 1) = 5350
   ExplainPositions(49, 2) = 2650
   ExplainPositions(49, 3) = 3950
-  ExplainPositions(49, 4) = 3150
+  ExplainPositions(49, 4) = 2825
 
   AnswerPositions(50,  1, 1) = 930
   AnswerPositions(50,  1, 2) = 2640
-  AnswerPositions(50,  1, 3) = 2145
+  AnswerPositions(50,  1, 3) = 4305
   AnswerPositions(50,  1, 4) = 455
   AnswerPositions(50,  2, 1) = 930
   AnswerPositions(50,  2, 2) = 3840
@@ -929,7 +929,7 @@ Public Sub SetPositions2()
   AnswerPositions(52,  2, 4) = 455
   AnswerPositions(52,  3, 1) = 930
   AnswerPositions(52,  3, 2) = 4560
-  AnswerPositions(52,  3, 3) = 4760
+  AnswerPositions(52,  3, 3) = 4725
   AnswerPositions(52,  3, 4) = 455
 
   ExplainPositions(52, 1) = 5700
@@ -947,7 +947,7 @@ Public Sub SetPositions2()
   AnswerPositions(53,  2, 4) = 455
   AnswerPositions(53,  3, 1) = 930
   AnswerPositions(53,  3, 2) = 4560
-  AnswerPositions(53,  3, 3) = 3745
+  AnswerPositions(53,  3, 3) = 4130
   AnswerPositions(53,  3, 4) = 455
 
   ExplainPositions(53, 1) = 5350
@@ -957,19 +957,19 @@ Public Sub SetPositions2()
 
   AnswerPositions(54,  1, 1) = 1080
   AnswerPositions(54,  1, 2) = 2840
-  AnswerPositions(54,  1, 3) = 1790
+  AnswerPositions(54,  1, 3) = 2595
   AnswerPositions(54,  1, 4) = 455
   AnswerPositions(54,  2, 1) = 4030
   AnswerPositions(54,  2, 2) = 2850
-  AnswerPositions(54,  2, 3) = 1780
+  AnswerPositions(54,  2, 3) = 1830
   AnswerPositions(54,  2, 4) = 455
   AnswerPositions(54,  3, 1) = 7080
   AnswerPositions(54,  3, 2) = 2860
-  AnswerPositions(54,  3, 3) = 1790
+  AnswerPositions(54,  3, 3) = 1845
   AnswerPositions(54,  3, 4) = 455
 
   ExplainPositions(54, 1) = 525
-  ExplainPositions(54, 2) = 3750
+  ExplainPositions(54, 2) = 3800
   ExplainPositions(54, 3) = 8850
   ExplainPositions(54, 4) = 1500
 
@@ -983,7 +983,7 @@ Public Sub SetPositions2()
   AnswerPositions(55,  2, 4) = 455
   AnswerPositions(55,  3, 1) = 930
   AnswerPositions(55,  3, 2) = 4560
-  AnswerPositions(55,  3, 3) = 4320
+  AnswerPositions(55,  3, 3) = 4625
   AnswerPositions(55,  3, 4) = 455
 
   ExplainPositions(55, 1) = 5650
@@ -993,11 +993,11 @@ Public Sub SetPositions2()
 
   AnswerPositions(56,  1, 1) = 930
   AnswerPositions(56,  1, 2) = 2640
-  AnswerPositions(56,  1, 3) = 3425
+  AnswerPositions(56,  1, 3) = 4035
   AnswerPositions(56,  1, 4) = 455
   AnswerPositions(56,  2, 1) = 930
   AnswerPositions(56,  2, 2) = 3630
-  AnswerPositions(56,  2, 3) = 2675
+  AnswerPositions(56,  2, 3) = 3225
   AnswerPositions(56,  2, 4) = 455
   AnswerPositions(56,  3, 1) = 930
   AnswerPositions(56,  3, 2) = 4620
@@ -1011,20 +1011,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(57,  1, 1) = 930
   AnswerPositions(57,  1, 2) = 2640
-  AnswerPositions(57,  1, 3) = 3395
+  AnswerPositions(57,  1, 3) = 2925
   AnswerPositions(57,  1, 4) = 455
   AnswerPositions(57,  2, 1) = 930
   AnswerPositions(57,  2, 2) = 3660
-  AnswerPositions(57,  2, 3) = 2675
+  AnswerPositions(57,  2, 3) = 2795
   AnswerPositions(57,  2, 4) = 455
   AnswerPositions(57,  3, 1) = 930
   AnswerPositions(57,  3, 2) = 4680
-  AnswerPositions(57,  3, 3) = 2990
+  AnswerPositions(57,  3, 3) = 3140
   AnswerPositions(57,  3, 4) = 455
 
-  ExplainPositions(57, 1) = 5000
+  ExplainPositions(57, 1) = 5300
   ExplainPositions(57, 2) = 2650
-  ExplainPositions(57, 3) = 4300
+  ExplainPositions(57, 3) = 4000
   ExplainPositions(57, 4) = 3150
 
   AnswerPositions(58,  1, 1) = 930
@@ -1032,17 +1032,17 @@ Public Sub SetPositions2()
   AnswerPositions(58,  1, 3) = 2940
   AnswerPositions(58,  1, 4) = 455
   AnswerPositions(58,  2, 1) = 930
-  AnswerPositions(58,  2, 2) = 3660
-  AnswerPositions(58,  2, 3) = 3395
+  AnswerPositions(58,  2, 2) = 3720
+  AnswerPositions(58,  2, 3) = 3165
   AnswerPositions(58,  2, 4) = 455
   AnswerPositions(58,  3, 1) = 930
-  AnswerPositions(58,  3, 2) = 4680
-  AnswerPositions(58,  3, 3) = 2895
+  AnswerPositions(58,  3, 2) = 4800
+  AnswerPositions(58,  3, 3) = 2910
   AnswerPositions(58,  3, 4) = 455
 
-  ExplainPositions(58, 1) = 5350
+  ExplainPositions(58, 1) = 5250
   ExplainPositions(58, 2) = 2650
-  ExplainPositions(58, 3) = 3950
+  ExplainPositions(58, 3) = 4050
   ExplainPositions(58, 4) = 3150
 
   AnswerPositions(59,  1, 1) = 930
@@ -1065,7 +1065,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(60,  1, 1) = 930
   AnswerPositions(60,  1, 2) = 2640
-  AnswerPositions(60,  1, 3) = 4330
+  AnswerPositions(60,  1, 3) = 4580
   AnswerPositions(60,  1, 4) = 455
   AnswerPositions(60,  2, 1) = 930
   AnswerPositions(60,  2, 2) = 3600
@@ -1073,12 +1073,12 @@ Public Sub SetPositions2()
   AnswerPositions(60,  2, 4) = 455
   AnswerPositions(60,  3, 1) = 930
   AnswerPositions(60,  3, 2) = 4560
-  AnswerPositions(60,  3, 3) = 5005
+  AnswerPositions(60,  3, 3) = 4750
   AnswerPositions(60,  3, 4) = 455
 
-  ExplainPositions(60, 1) = 5850
+  ExplainPositions(60, 1) = 5700
   ExplainPositions(60, 2) = 2650
-  ExplainPositions(60, 3) = 3450
+  ExplainPositions(60, 3) = 3600
   ExplainPositions(60, 4) = 3150
 
 End Sub

@@ -160,11 +160,16 @@ void FitResponseTexts(QuestionFrm &screen, int q, Rows &rows)
     }
 }
 
-// A picture laid over a word of the stem: from the top of the capitals to just below the line.
-void PlaceOverWord(int q, int p, const QRectF &covered, const QFontMetricsF &stemMetrics)
+// A picture laid over a word of the stem: from the top of the capitals to just below the line. A
+// comma or other mark straight after the word stays in sight: the picture ends where its ink begins.
+void PlaceOverWord(int q, int p, const QRectF &covered, const QFontMetricsF &stemMetrics, QChar next)
 {
     const double capTop = covered.top() + stemMetrics.ascent() - stemMetrics.capHeight();
-    const int left = Down((covered.left() - 4) * 15), right = Up((covered.right() + 4) * 15);
+    const int left = Down((covered.left() - 4) * 15);
+    int right = Up((covered.right() + 4) * 15);
+    if (!next.isNull() && !next.isSpace())
+        right = std::min(right,
+            int(std::lround(covered.right() + stemMetrics.tightBoundingRect(QString(next)).left())) * 15);
     const int top = Down((capTop - 3) * 15), bottom = Up((covered.top() + stemMetrics.ascent() + 3) * 15);
     Set(ImagePositions[q][p], left, top, right - left, bottom - top);
 }
@@ -213,8 +218,11 @@ void PlacePictures(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int
         const QRectF covered = CoveredRect(screen, e);
         if (covered.isEmpty())
             std::fprintf(stderr, "question %d picture %d: its characters are not on one line\n", q, p);
-        else if (!e.word.isEmpty())
-            PlaceOverWord(q, p, covered, stemMetrics);
+        else if (!e.word.isEmpty()) {
+            const QString &line = QuestionTexts[q][e.line];
+            PlaceOverWord(
+                q, p, covered, stemMetrics, e.at + e.length < line.size() ? line.at(e.at + e.length) : QChar());
+        }
         else if (!e.text.isEmpty())
             PlaceOverWritten(screen, q, p, e, rows);
         else

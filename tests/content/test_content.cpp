@@ -8,7 +8,9 @@
 #include "content/Images.h"
 #include "content/Positions.h"
 #include "content/SetText.h"
+#include "content/Tally.h"
 #include "forms/Fonts.h"
+#include "results/Profile.h"
 #include "screens/QuestionFrm.h"
 #include "tests/CodeTable.h"
 #include "tools/PictureBook.h"
@@ -21,6 +23,8 @@
 #include <QSet>
 #include <QTest>
 #include <functional>
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -146,11 +150,75 @@ private slots:
             if (LeftRightOnly.contains(q))
                 QCOMPARE(codes, (QSet<QString> {"0011", "0010", "0001"}));
             else
-                QVERIFY(codes.size() == 3 || q == 42);
+                QVERIFY2(codes.size() == 3 && !codes.contains("0011") && !codes.contains("0010")
+                        && !codes.contains("0001"),
+                    qPrintable(QStringLiteral("question %1").arg(q)));
         }
+        // Each of the 44 questions of both kinds leaves out one sense-and-side code, and each code is
+        // left out by eleven of them: 44 - 11 = 33 of each.
         QCOMPARE(counts,
             (QMap<QString, int> {
-                {"1010", 35}, {"1001", 34}, {"0110", 35}, {"0101", 28}, {"0010", 16}, {"0001", 16}, {"0011", 16}}));
+                {"1010", 33}, {"1001", 33}, {"0110", 33}, {"0101", 33}, {"0010", 16}, {"0001", 16}, {"0011", 16}}));
+    }
+
+    // Answering at random favours no side: twenty of the sixty questions drawn without repeats, each
+    // answered A, B or C with equal chance, scored with the program's own percentages and bands.
+    // "Strongly left" (Right band 1) is as likely as "strongly right" (band 5), "strongly visual" as
+    // "strongly auditory", and the mean percentages lie in the middle. A bank whose Auditory, Right
+    // responses all became Visual, Left shows that the check sees a lean.
+    void randomAnsweringFavoursNoSide_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("even");
+        QTest::newRow("the bank") << QString() << QString() << true;
+        QTest::newRow("a bank leaning visual and left") << "0101" << "1010" << false;
+    }
+
+    void randomAnsweringFavoursNoSide()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, even);
+        const auto code = [&](int q, int r) { return AnswerCodes[q][r] == from ? to : AnswerCodes[q][r]; };
+
+        const int runs = 100000;
+        std::mt19937 random(21);
+        std::uniform_int_distribution<int> response(1, 3);
+        QList<int> bank;
+        for (int q = 1; q <= 60; ++q)
+            bank << q;
+        int rightBand[6] = {}, auditoryBand[6] = {};
+        double rightSum = 0, auditorySum = 0;
+        for (int run = 0; run < runs; ++run) {
+            Integer scores[5] = {};
+            for (int i = 0; i < 20; ++i) {
+                std::swap(bank[i], bank[std::uniform_int_distribution<int>(i, 59)(random)]);
+                Tally::AddCode(scores, code(bank[i], response(random)));
+            }
+            const int right = 100 - Profile::SharePercent(scores[Tally::Left], scores[Tally::Right]);
+            const int auditory = Profile::SharePercent(scores[Tally::Auditory], scores[Tally::Visual]);
+            ++rightBand[Profile::Band(Integer(right))];
+            ++auditoryBand[Profile::Band(Integer(auditory))];
+            rightSum += right;
+            auditorySum += auditory;
+        }
+        const auto share = [&](int count) { return 100.0 * count / runs; };
+        const double strongLeft = share(rightBand[1]), strongRight = share(rightBand[5]);
+        const double strongVisual = share(auditoryBand[1]), strongAuditory = share(auditoryBand[5]);
+        const double meanRight = rightSum / runs, meanAuditory = auditorySum / runs;
+        const QString figures = QStringLiteral("strongly left %1 %, right %2 %; visual %3 %, auditory %4 %; "
+                                               "mean Right %5 %, Auditory %6 %")
+                                    .arg(strongLeft, 0, 'f', 1)
+                                    .arg(strongRight, 0, 'f', 1)
+                                    .arg(strongVisual, 0, 'f', 1)
+                                    .arg(strongAuditory, 0, 'f', 1)
+                                    .arg(meanRight, 0, 'f', 1)
+                                    .arg(meanAuditory, 0, 'f', 1);
+        qInfo("%s", qPrintable(figures));
+        const bool balanced = std::abs(strongLeft - strongRight) <= 2 && std::abs(strongVisual - strongAuditory) <= 2
+            && meanRight >= 49 && meanRight <= 51 && meanAuditory >= 49 && meanAuditory <= 51;
+        QVERIFY2(balanced == even, qPrintable(figures));
     }
 
     void evaluationShapes()

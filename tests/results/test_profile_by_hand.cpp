@@ -23,8 +23,7 @@ using CodeTable::Tallies;
 
 namespace {
 
-// Twelve questions of the Left/Right kind and, at every second place, eight of both kinds (42 has
-// the same code for B and C).
+// Twelve questions of the Left/Right kind and, at every second place, eight of both kinds.
 constexpr int Asked[20] = {1, 2, 6, 8, 7, 13, 9, 31, 11, 42, 12, 44, 18, 52, 19, 58, 25, 27, 28, 32};
 
 // Where a control stands on the screen, in twips, from its pixels (15 twips a pixel).
@@ -136,8 +135,8 @@ private slots:
                                                << 62 << 5964 << 3050 << 7094.4 << 6345.6 << 9;
         QTest::newRow("auditory 12.5, to even 12") << "CCBCABAABBCBBBACBACA" << Tallies {7, 1, 13, 10} << 12 << 88 << 57
                                                    << 43 << 5546 << 3700 << 6501.6 << 5534.4 << 2;
-        QTest::newRow("auditory 87.5, to even 88") << "CAACBCBBCCBCBAABCBBB" << Tallies {1, 7, 9, 13} << 88 << 12 << 41
-                                                   << 59 << 5898 << 1800 << 7000.8 << 7905.6 << 24;
+        QTest::newRow("auditory 87.5, to even 88") << "CAACBCBBCCBCBAABCBBB" << Tallies {1, 7, 8, 14} << 88 << 12 << 36
+                                                   << 64 << 6008 << 1800 << 7156.8 << 7905.6 << 25;
         QTest::newRow("auditory 62.5, to even 62") << "ACABABBBCBAABABBCACB" << Tallies {3, 5, 14, 11} << 62 << 38 << 56
                                                    << 44 << 5568 << 2450 << 6532.8 << 7094.4 << 17;
         QTest::newRow("seven answered, left 62.5 to even 62")
