@@ -67,13 +67,13 @@ Public Sub SetPositions1()
   ImagePositions(2,  8,  3) = 975
   ImagePositions(2,  8,  4) = 1095
 
-  ImagePositions(3,  1,  1) = 2945
+  ImagePositions(3,  1,  1) = 2990
   ImagePositions(3,  1,  2) = 1060
   ImagePositions(3,  1,  3) = 1385
   ImagePositions(3,  1,  4) = 330
-  ImagePositions(3,  2,  1) = 5685
+  ImagePositions(3,  2,  1) = 5730
   ImagePositions(3,  2,  2) = 1060
-  ImagePositions(3,  2,  3) = 1395
+  ImagePositions(3,  2,  3) = 1335
   ImagePositions(3,  2,  4) = 330
   ImagePositions(3,  3,  1) = 2280
   ImagePositions(3,  3,  2) = 5160
@@ -133,13 +133,13 @@ Public Sub SetPositions1()
   ImagePositions(4,  8,  3) = 975
   ImagePositions(4,  8,  4) = 1095
 
-  ImagePositions(5,  1,  1) = 4075
+  ImagePositions(5,  1,  1) = 4120
   ImagePositions(5,  1,  2) = 1060
   ImagePositions(5,  1,  3) = 1165
   ImagePositions(5,  1,  4) = 330
-  ImagePositions(5,  2,  1) = 6835
+  ImagePositions(5,  2,  1) = 6880
   ImagePositions(5,  2,  2) = 1060
-  ImagePositions(5,  2,  3) = 1305
+  ImagePositions(5,  2,  3) = 1250
   ImagePositions(5,  2,  4) = 330
   ImagePositions(5,  3,  1) = 2280
   ImagePositions(5,  3,  2) = 5160

@@ -39,20 +39,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(3,  1, 1) = 880
   AnswerPositions(3,  1, 2) = 2640
-  AnswerPositions(3,  1, 3) = 4605
+  AnswerPositions(3,  1, 3) = 4395
   AnswerPositions(3,  1, 4) = 455
   AnswerPositions(3,  2, 1) = 880
   AnswerPositions(3,  2, 2) = 3600
-  AnswerPositions(3,  2, 3) = 3730
+  AnswerPositions(3,  2, 3) = 4130
   AnswerPositions(3,  2, 4) = 455
   AnswerPositions(3,  3, 1) = 880
   AnswerPositions(3,  3, 2) = 4560
-  AnswerPositions(3,  3, 3) = 4465
+  AnswerPositions(3,  3, 3) = 4650
   AnswerPositions(3,  3, 4) = 455
 
-  ExplainPositions(3, 1) = 5500
+  ExplainPositions(3, 1) = 5550
   ExplainPositions(3, 2) = 2650
-  ExplainPositions(3, 3) = 3800
+  ExplainPositions(3, 3) = 3750
   ExplainPositions(3, 4) = 3150
 
   AnswerPositions(4,  1, 1) = 880
@@ -75,20 +75,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(5,  1, 1) = 880
   AnswerPositions(5,  1, 2) = 2640
-  AnswerPositions(5,  1, 3) = 4210
+  AnswerPositions(5,  1, 3) = 4765
   AnswerPositions(5,  1, 4) = 455
   AnswerPositions(5,  2, 1) = 880
   AnswerPositions(5,  2, 2) = 3600
-  AnswerPositions(5,  2, 3) = 4780
+  AnswerPositions(5,  2, 3) = 4430
   AnswerPositions(5,  2, 4) = 455
   AnswerPositions(5,  3, 1) = 880
   AnswerPositions(5,  3, 2) = 4560
-  AnswerPositions(5,  3, 3) = 4560
+  AnswerPositions(5,  3, 3) = 4335
   AnswerPositions(5,  3, 4) = 455
 
-  ExplainPositions(5, 1) = 5700
+  ExplainPositions(5, 1) = 5650
   ExplainPositions(5, 2) = 2650
-  ExplainPositions(5, 3) = 3600
+  ExplainPositions(5, 3) = 3650
   ExplainPositions(5, 4) = 3150
 
   AnswerPositions(6,  1, 1) = 1080
