@@ -111,7 +111,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(7,  1, 1) = 880
   AnswerPositions(7,  1, 2) = 2640
-  AnswerPositions(7,  1, 3) = 4990
+  AnswerPositions(7,  1, 3) = 4185
   AnswerPositions(7,  1, 4) = 455
   AnswerPositions(7,  2, 1) = 880
   AnswerPositions(7,  2, 2) = 3600
@@ -122,9 +122,9 @@ Public Sub SetPositions2()
   AnswerPositions(7,  3, 3) = 4150
   AnswerPositions(7,  3, 4) = 455
 
-  ExplainPositions(7, 1) = 5850
+  ExplainPositions(7, 1) = 5500
   ExplainPositions(7, 2) = 2650
-  ExplainPositions(7, 3) = 3450
+  ExplainPositions(7, 3) = 3800
   ExplainPositions(7, 4) = 3150
 
   AnswerPositions(8,  1, 1) = 880
@@ -201,20 +201,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(12,  1, 1) = 930
   AnswerPositions(12,  1, 2) = 2640
-  AnswerPositions(12,  1, 3) = 4960
+  AnswerPositions(12,  1, 3) = 4375
   AnswerPositions(12,  1, 4) = 455
   AnswerPositions(12,  2, 1) = 930
   AnswerPositions(12,  2, 2) = 3600
-  AnswerPositions(12,  2, 3) = 4530
+  AnswerPositions(12,  2, 3) = 4390
   AnswerPositions(12,  2, 4) = 455
   AnswerPositions(12,  3, 1) = 930
   AnswerPositions(12,  3, 2) = 4560
   AnswerPositions(12,  3, 3) = 4630
   AnswerPositions(12,  3, 4) = 455
 
-  ExplainPositions(12, 1) = 5850
+  ExplainPositions(12, 1) = 5600
   ExplainPositions(12, 2) = 2650
-  ExplainPositions(12, 3) = 3450
+  ExplainPositions(12, 3) = 3700
   ExplainPositions(12, 4) = 3150
 
   AnswerPositions(13,  1, 1) = 930
@@ -331,16 +331,16 @@ Public Sub SetPositions2()
   AnswerPositions(19,  1, 4) = 455
   AnswerPositions(19,  2, 1) = 930
   AnswerPositions(19,  2, 2) = 3600
-  AnswerPositions(19,  2, 3) = 4960
+  AnswerPositions(19,  2, 3) = 4255
   AnswerPositions(19,  2, 4) = 455
   AnswerPositions(19,  3, 1) = 930
   AnswerPositions(19,  3, 2) = 4560
   AnswerPositions(19,  3, 3) = 4475
   AnswerPositions(19,  3, 4) = 455
 
-  ExplainPositions(19, 1) = 5850
+  ExplainPositions(19, 1) = 5450
   ExplainPositions(19, 2) = 2650
-  ExplainPositions(19, 3) = 3450
+  ExplainPositions(19, 3) = 3850
   ExplainPositions(19, 4) = 2825
 
   AnswerPositions(20,  1, 1) = 930
@@ -435,20 +435,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(25,  1, 1) = 930
   AnswerPositions(25,  1, 2) = 2640
-  AnswerPositions(25,  1, 3) = 4180
+  AnswerPositions(25,  1, 3) = 4455
   AnswerPositions(25,  1, 4) = 455
   AnswerPositions(25,  2, 1) = 930
   AnswerPositions(25,  2, 2) = 3600
-  AnswerPositions(25,  2, 3) = 4085
+  AnswerPositions(25,  2, 3) = 4670
   AnswerPositions(25,  2, 4) = 455
   AnswerPositions(25,  3, 1) = 930
   AnswerPositions(25,  3, 2) = 4560
-  AnswerPositions(25,  3, 3) = 5005
+  AnswerPositions(25,  3, 3) = 4670
   AnswerPositions(25,  3, 4) = 455
 
-  ExplainPositions(25, 1) = 5850
+  ExplainPositions(25, 1) = 5600
   ExplainPositions(25, 2) = 2650
-  ExplainPositions(25, 3) = 3450
+  ExplainPositions(25, 3) = 3700
   ExplainPositions(25, 4) = 3150
 
   AnswerPositions(26,  1, 1) = 930
@@ -503,7 +503,7 @@ Public Sub SetPositions2()
   ExplainPositions(28, 1) = 5500
   ExplainPositions(28, 2) = 2650
   ExplainPositions(28, 3) = 3800
-  ExplainPositions(28, 4) = 2500
+  ExplainPositions(28, 4) = 2825
 
   AnswerPositions(29,  1, 1) = 930
   AnswerPositions(29,  1, 2) = 2640
