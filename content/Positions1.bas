@@ -628,13 +628,13 @@ Public Sub SetPositions1()
   ImagePositions(19,  8,  3) = 975
   ImagePositions(19,  8,  4) = 1095
 
-  ImagePositions(20,  1,  1) = 4730
+  ImagePositions(20,  1,  1) = 4775
   ImagePositions(20,  1,  2) = 1060
   ImagePositions(20,  1,  3) = 1455
   ImagePositions(20,  1,  4) = 330
-  ImagePositions(20,  2,  1) = 6815
+  ImagePositions(20,  2,  1) = 6860
   ImagePositions(20,  2,  2) = 1060
-  ImagePositions(20,  2,  3) = 1745
+  ImagePositions(20,  2,  3) = 1690
   ImagePositions(20,  2,  4) = 330
   ImagePositions(20,  3,  1) = 2280
   ImagePositions(20,  3,  2) = 5160
@@ -694,13 +694,13 @@ Public Sub SetPositions1()
   ImagePositions(21,  8,  3) = 975
   ImagePositions(21,  8,  4) = 1095
 
-  ImagePositions(22,  1,  1) = 4575
+  ImagePositions(22,  1,  1) = 4620
   ImagePositions(22,  1,  2) = 1060
   ImagePositions(22,  1,  3) = 1925
   ImagePositions(22,  1,  4) = 330
-  ImagePositions(22,  2,  1) = 7135
+  ImagePositions(22,  2,  1) = 7180
   ImagePositions(22,  2,  2) = 1060
-  ImagePositions(22,  2,  3) = 1585
+  ImagePositions(22,  2,  3) = 1520
   ImagePositions(22,  2,  4) = 330
   ImagePositions(22,  3,  1) = 2280
   ImagePositions(22,  3,  2) = 5160
@@ -826,13 +826,13 @@ Public Sub SetPositions1()
   ImagePositions(25,  8,  3) = 975
   ImagePositions(25,  8,  4) = 1095
 
-  ImagePositions(26,  1,  1) = 4775
+  ImagePositions(26,  1,  1) = 4810
   ImagePositions(26,  1,  2) = 1060
   ImagePositions(26,  1,  3) = 1645
   ImagePositions(26,  1,  4) = 330
-  ImagePositions(26,  2,  1) = 7055
+  ImagePositions(26,  2,  1) = 7090
   ImagePositions(26,  2,  2) = 1060
-  ImagePositions(26,  2,  3) = 1465
+  ImagePositions(26,  2,  3) = 1430
   ImagePositions(26,  2,  4) = 330
   ImagePositions(26,  3,  1) = 2280
   ImagePositions(26,  3,  2) = 5160
@@ -925,13 +925,13 @@ Public Sub SetPositions1()
   ImagePositions(28,  8,  3) = 975
   ImagePositions(28,  8,  4) = 1095
 
-  ImagePositions(29,  1,  1) = 6570
+  ImagePositions(29,  1,  1) = 6675
   ImagePositions(29,  1,  2) = 1060
   ImagePositions(29,  1,  3) = 485
   ImagePositions(29,  1,  4) = 330
-  ImagePositions(29,  2,  1) = 7690
+  ImagePositions(29,  2,  1) = 7795
   ImagePositions(29,  2,  2) = 1060
-  ImagePositions(29,  2,  3) = 485
+  ImagePositions(29,  2,  3) = 425
   ImagePositions(29,  2,  4) = 330
   ImagePositions(29,  3,  1) = 2280
   ImagePositions(29,  3,  2) = 5160

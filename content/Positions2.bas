@@ -291,21 +291,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(17,  1, 1) = 930
   AnswerPositions(17,  1, 2) = 2640
-  AnswerPositions(17,  1, 3) = 4325
+  AnswerPositions(17,  1, 3) = 4375
   AnswerPositions(17,  1, 4) = 455
   AnswerPositions(17,  2, 1) = 930
   AnswerPositions(17,  2, 2) = 3600
-  AnswerPositions(17,  2, 3) = 4780
+  AnswerPositions(17,  2, 3) = 4585
   AnswerPositions(17,  2, 4) = 455
   AnswerPositions(17,  3, 1) = 930
   AnswerPositions(17,  3, 2) = 4560
-  AnswerPositions(17,  3, 3) = 4680
+  AnswerPositions(17,  3, 3) = 4445
   AnswerPositions(17,  3, 4) = 455
 
-  ExplainPositions(17, 1) = 5750
+  ExplainPositions(17, 1) = 5550
   ExplainPositions(17, 2) = 2650
-  ExplainPositions(17, 3) = 3550
-  ExplainPositions(17, 4) = 2825
+  ExplainPositions(17, 3) = 3750
+  ExplainPositions(17, 4) = 3150
 
   AnswerPositions(18,  1, 1) = 1080
   AnswerPositions(18,  1, 2) = 2840
@@ -345,21 +345,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(20,  1, 1) = 930
   AnswerPositions(20,  1, 2) = 2640
-  AnswerPositions(20,  1, 3) = 4380
+  AnswerPositions(20,  1, 3) = 4240
   AnswerPositions(20,  1, 4) = 455
   AnswerPositions(20,  2, 1) = 930
   AnswerPositions(20,  2, 2) = 3600
-  AnswerPositions(20,  2, 3) = 4355
+  AnswerPositions(20,  2, 3) = 4480
   AnswerPositions(20,  2, 4) = 455
   AnswerPositions(20,  3, 1) = 930
   AnswerPositions(20,  3, 2) = 4560
-  AnswerPositions(20,  3, 3) = 4115
+  AnswerPositions(20,  3, 3) = 4235
   AnswerPositions(20,  3, 4) = 455
 
-  ExplainPositions(20, 1) = 5350
+  ExplainPositions(20, 1) = 5450
   ExplainPositions(20, 2) = 2650
-  ExplainPositions(20, 3) = 3950
-  ExplainPositions(20, 4) = 2825
+  ExplainPositions(20, 3) = 3850
+  ExplainPositions(20, 4) = 3150
 
   AnswerPositions(21,  1, 1) = 930
   AnswerPositions(21,  1, 2) = 2640
@@ -381,20 +381,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(22,  1, 1) = 930
   AnswerPositions(22,  1, 2) = 2640
-  AnswerPositions(22,  1, 3) = 4895
+  AnswerPositions(22,  1, 3) = 4650
   AnswerPositions(22,  1, 4) = 455
   AnswerPositions(22,  2, 1) = 930
   AnswerPositions(22,  2, 2) = 3600
-  AnswerPositions(22,  2, 3) = 4060
+  AnswerPositions(22,  2, 3) = 4190
   AnswerPositions(22,  2, 4) = 455
   AnswerPositions(22,  3, 1) = 930
   AnswerPositions(22,  3, 2) = 4560
-  AnswerPositions(22,  3, 3) = 4385
+  AnswerPositions(22,  3, 3) = 4515
   AnswerPositions(22,  3, 4) = 455
 
-  ExplainPositions(22, 1) = 5850
+  ExplainPositions(22, 1) = 5600
   ExplainPositions(22, 2) = 2650
-  ExplainPositions(22, 3) = 3450
+  ExplainPositions(22, 3) = 3700
   ExplainPositions(22, 4) = 3150
 
   AnswerPositions(23,  1, 1) = 930
@@ -453,21 +453,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(26,  1, 1) = 930
   AnswerPositions(26,  1, 2) = 2640
-  AnswerPositions(26,  1, 3) = 4305
+  AnswerPositions(26,  1, 3) = 4090
   AnswerPositions(26,  1, 4) = 455
   AnswerPositions(26,  2, 1) = 930
   AnswerPositions(26,  2, 2) = 3600
-  AnswerPositions(26,  2, 3) = 4490
+  AnswerPositions(26,  2, 3) = 4575
   AnswerPositions(26,  2, 4) = 455
   AnswerPositions(26,  3, 1) = 930
   AnswerPositions(26,  3, 2) = 4560
-  AnswerPositions(26,  3, 3) = 4210
+  AnswerPositions(26,  3, 3) = 3920
   AnswerPositions(26,  3, 4) = 455
 
-  ExplainPositions(26, 1) = 5450
+  ExplainPositions(26, 1) = 5550
   ExplainPositions(26, 2) = 2650
-  ExplainPositions(26, 3) = 3850
-  ExplainPositions(26, 4) = 2825
+  ExplainPositions(26, 3) = 3750
+  ExplainPositions(26, 4) = 3150
 
   AnswerPositions(27,  1, 1) = 1080
   AnswerPositions(27,  1, 2) = 2840
@@ -507,21 +507,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(29,  1, 1) = 930
   AnswerPositions(29,  1, 2) = 2640
-  AnswerPositions(29,  1, 3) = 4130
+  AnswerPositions(29,  1, 3) = 4570
   AnswerPositions(29,  1, 4) = 455
   AnswerPositions(29,  2, 1) = 930
   AnswerPositions(29,  2, 2) = 3600
-  AnswerPositions(29,  2, 3) = 4585
+  AnswerPositions(29,  2, 3) = 4460
   AnswerPositions(29,  2, 4) = 455
   AnswerPositions(29,  3, 1) = 930
   AnswerPositions(29,  3, 2) = 4560
-  AnswerPositions(29,  3, 3) = 4000
+  AnswerPositions(29,  3, 3) = 4235
   AnswerPositions(29,  3, 4) = 455
 
-  ExplainPositions(29, 1) = 5550
+  ExplainPositions(29, 1) = 5500
   ExplainPositions(29, 2) = 2650
-  ExplainPositions(29, 3) = 3750
-  ExplainPositions(29, 4) = 2825
+  ExplainPositions(29, 3) = 3800
+  ExplainPositions(29, 4) = 3150
 
   AnswerPositions(30,  1, 1) = 930
   AnswerPositions(30,  1, 2) = 2640
