@@ -463,13 +463,13 @@ Public Sub SetPositions1()
   ImagePositions(14,  8,  3) = 975
   ImagePositions(14,  8,  4) = 1095
 
-  ImagePositions(15,  1,  1) = 5675
+  ImagePositions(15,  1,  1) = 5810
   ImagePositions(15,  1,  2) = 870
   ImagePositions(15,  1,  3) = 450
   ImagePositions(15,  1,  4) = 600
-  ImagePositions(15,  2,  1) = 6975
+  ImagePositions(15,  2,  1) = 7050
   ImagePositions(15,  2,  2) = 870
-  ImagePositions(15,  2,  3) = 450
+  ImagePositions(15,  2,  3) = 300
   ImagePositions(15,  2,  4) = 600
   ImagePositions(15,  3,  1) = 2280
   ImagePositions(15,  3,  2) = 5160

@@ -263,12 +263,12 @@ Public Sub SetPositions2()
   AnswerPositions(15,  2, 4) = 455
   AnswerPositions(15,  3, 1) = 930
   AnswerPositions(15,  3, 2) = 4560
-  AnswerPositions(15,  3, 3) = 4825
+  AnswerPositions(15,  3, 3) = 4315
   AnswerPositions(15,  3, 4) = 455
 
-  ExplainPositions(15, 1) = 5800
+  ExplainPositions(15, 1) = 5450
   ExplainPositions(15, 2) = 2650
-  ExplainPositions(15, 3) = 3500
+  ExplainPositions(15, 3) = 3850
   ExplainPositions(15, 4) = 3150
 
   AnswerPositions(16,  1, 1) = 930
