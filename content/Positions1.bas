@@ -265,7 +265,7 @@ Public Sub SetPositions1()
   ImagePositions(8,  8,  3) = 1075
   ImagePositions(8,  8,  4) = 745
 
-  ImagePositions(9,  1,  1) = 4065
+  ImagePositions(9,  1,  1) = 4200
   ImagePositions(9,  1,  2) = 750
   ImagePositions(9,  1,  3) = 540
   ImagePositions(9,  1,  4) = 720
