@@ -322,10 +322,10 @@ Public Sub SetPositions1()
   ImagePositions(10,  6,  2) = 5160
   ImagePositions(10,  6,  3) = 975
   ImagePositions(10,  6,  4) = 1095
-  ImagePositions(10,  7,  1) = 1695
-  ImagePositions(10,  7,  2) = 4445
-  ImagePositions(10,  7,  3) = 720
-  ImagePositions(10,  7,  4) = 690
+  ImagePositions(10,  7,  1) = 1350
+  ImagePositions(10,  7,  2) = 4490
+  ImagePositions(10,  7,  3) = 1890
+  ImagePositions(10,  7,  4) = 600
   ImagePositions(10,  8,  1) = 8280
   ImagePositions(10,  8,  2) = 5160
   ImagePositions(10,  8,  3) = 975

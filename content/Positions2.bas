@@ -165,21 +165,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(10,  1, 1) = 880
   AnswerPositions(10,  1, 2) = 2640
-  AnswerPositions(10,  1, 3) = 4200
+  AnswerPositions(10,  1, 3) = 4370
   AnswerPositions(10,  1, 4) = 455
   AnswerPositions(10,  2, 1) = 880
   AnswerPositions(10,  2, 2) = 3600
-  AnswerPositions(10,  2, 3) = 4735
+  AnswerPositions(10,  2, 3) = 4330
   AnswerPositions(10,  2, 4) = 455
   AnswerPositions(10,  3, 1) = 880
   AnswerPositions(10,  3, 2) = 4560
-  AnswerPositions(10,  3, 3) = 2145
+  AnswerPositions(10,  3, 3) = 2570
   AnswerPositions(10,  3, 4) = 455
 
-  ExplainPositions(10, 1) = 5650
+  ExplainPositions(10, 1) = 5350
   ExplainPositions(10, 2) = 2650
-  ExplainPositions(10, 3) = 3650
-  ExplainPositions(10, 4) = 3150
+  ExplainPositions(10, 3) = 3950
+  ExplainPositions(10, 4) = 2825
 
   AnswerPositions(11,  1, 1) = 1080
   AnswerPositions(11,  1, 2) = 2840
