@@ -958,13 +958,13 @@ Public Sub SetPositions1()
   ImagePositions(29,  8,  3) = 975
   ImagePositions(29,  8,  4) = 1095
 
-  ImagePositions(30,  1,  1) = 3050
+  ImagePositions(30,  1,  1) = 3595
   ImagePositions(30,  1,  2) = 1020
-  ImagePositions(30,  1,  3) = 600
+  ImagePositions(30,  1,  3) = 420
   ImagePositions(30,  1,  4) = 450
-  ImagePositions(30,  2,  1) = 4940
+  ImagePositions(30,  2,  1) = 5575
   ImagePositions(30,  2,  2) = 1020
-  ImagePositions(30,  2,  3) = 1050
+  ImagePositions(30,  2,  3) = 840
   ImagePositions(30,  2,  4) = 450
   ImagePositions(30,  3,  1) = 1525
   ImagePositions(30,  3,  2) = 2420
