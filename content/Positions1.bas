@@ -34,14 +34,14 @@ Public Sub SetPositions1()
   ImagePositions(1,  8,  3) = 975
   ImagePositions(1,  8,  4) = 1095
 
-  ImagePositions(2,  1,  1) = 1845
-  ImagePositions(2,  1,  2) = 1060
-  ImagePositions(2,  1,  3) = 1485
-  ImagePositions(2,  1,  4) = 330
-  ImagePositions(2,  2,  1) = 6895
-  ImagePositions(2,  2,  2) = 1060
-  ImagePositions(2,  2,  3) = 1285
-  ImagePositions(2,  2,  4) = 330
+  ImagePositions(2,  1,  1) = 5575
+  ImagePositions(2,  1,  2) = 750
+  ImagePositions(2,  1,  3) = 450
+  ImagePositions(2,  1,  4) = 720
+  ImagePositions(2,  2,  1) = 8450
+  ImagePositions(2,  2,  2) = 750
+  ImagePositions(2,  2,  3) = 540
+  ImagePositions(2,  2,  4) = 720
   ImagePositions(2,  3,  1) = 2280
   ImagePositions(2,  3,  2) = 5160
   ImagePositions(2,  3,  3) = 975
@@ -397,14 +397,14 @@ Public Sub SetPositions1()
   ImagePositions(12,  8,  3) = 975
   ImagePositions(12,  8,  4) = 1095
 
-  ImagePositions(13,  1,  1) = 2795
-  ImagePositions(13,  1,  2) = 1060
-  ImagePositions(13,  1,  3) = 1320
-  ImagePositions(13,  1,  4) = 330
-  ImagePositions(13,  2,  1) = 4750
-  ImagePositions(13,  2,  2) = 1060
-  ImagePositions(13,  2,  3) = 1595
-  ImagePositions(13,  2,  4) = 330
+  ImagePositions(13,  1,  1) = 3080
+  ImagePositions(13,  1,  2) = 810
+  ImagePositions(13,  1,  3) = 720
+  ImagePositions(13,  1,  4) = 660
+  ImagePositions(13,  2,  1) = 6650
+  ImagePositions(13,  2,  2) = 780
+  ImagePositions(13,  2,  3) = 450
+  ImagePositions(13,  2,  4) = 690
   ImagePositions(13,  3,  1) = 2280
   ImagePositions(13,  3,  2) = 5160
   ImagePositions(13,  3,  3) = 975

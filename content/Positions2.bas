@@ -21,20 +21,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(2,  1, 1) = 880
   AnswerPositions(2,  1, 2) = 2640
-  AnswerPositions(2,  1, 3) = 4785
+  AnswerPositions(2,  1, 3) = 4335
   AnswerPositions(2,  1, 4) = 455
   AnswerPositions(2,  2, 1) = 880
   AnswerPositions(2,  2, 2) = 3600
-  AnswerPositions(2,  2, 3) = 5035
+  AnswerPositions(2,  2, 3) = 4385
   AnswerPositions(2,  2, 4) = 455
   AnswerPositions(2,  3, 1) = 880
   AnswerPositions(2,  3, 2) = 4560
-  AnswerPositions(2,  3, 3) = 4440
+  AnswerPositions(2,  3, 3) = 4680
   AnswerPositions(2,  3, 4) = 455
 
-  ExplainPositions(2, 1) = 5850
+  ExplainPositions(2, 1) = 5600
   ExplainPositions(2, 2) = 2650
-  ExplainPositions(2, 3) = 3450
+  ExplainPositions(2, 3) = 3700
   ExplainPositions(2, 4) = 3150
 
   AnswerPositions(3,  1, 1) = 880
@@ -219,21 +219,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(13,  1, 1) = 930
   AnswerPositions(13,  1, 2) = 2640
-  AnswerPositions(13,  1, 3) = 4415
+  AnswerPositions(13,  1, 3) = 4405
   AnswerPositions(13,  1, 4) = 455
   AnswerPositions(13,  2, 1) = 930
   AnswerPositions(13,  2, 2) = 3600
-  AnswerPositions(13,  2, 3) = 4965
+  AnswerPositions(13,  2, 3) = 4450
   AnswerPositions(13,  2, 4) = 455
   AnswerPositions(13,  3, 1) = 930
   AnswerPositions(13,  3, 2) = 4560
-  AnswerPositions(13,  3, 3) = 4325
+  AnswerPositions(13,  3, 3) = 4365
   AnswerPositions(13,  3, 4) = 455
 
-  ExplainPositions(13, 1) = 5850
+  ExplainPositions(13, 1) = 5400
   ExplainPositions(13, 2) = 2650
-  ExplainPositions(13, 3) = 3450
-  ExplainPositions(13, 4) = 3150
+  ExplainPositions(13, 3) = 3900
+  ExplainPositions(13, 4) = 2825
 
   AnswerPositions(14,  1, 1) = 930
   AnswerPositions(14,  1, 2) = 2640
