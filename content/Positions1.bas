@@ -430,14 +430,14 @@ Public Sub SetPositions1()
   ImagePositions(13,  8,  3) = 975
   ImagePositions(13,  8,  4) = 1095
 
-  ImagePositions(14,  1,  1) = 5280
-  ImagePositions(14,  1,  2) = 1060
-  ImagePositions(14,  1,  3) = 585
-  ImagePositions(14,  1,  4) = 330
-  ImagePositions(14,  2,  1) = 6500
-  ImagePositions(14,  2,  2) = 1060
-  ImagePositions(14,  2,  3) = 1285
-  ImagePositions(14,  2,  4) = 330
+  ImagePositions(14,  1,  1) = 4735
+  ImagePositions(14,  1,  2) = 870
+  ImagePositions(14,  1,  3) = 600
+  ImagePositions(14,  1,  4) = 600
+  ImagePositions(14,  2,  1) = 7755
+  ImagePositions(14,  2,  2) = 870
+  ImagePositions(14,  2,  3) = 540
+  ImagePositions(14,  2,  4) = 600
   ImagePositions(14,  3,  1) = 2280
   ImagePositions(14,  3,  2) = 5160
   ImagePositions(14,  3,  3) = 975
@@ -496,14 +496,14 @@ Public Sub SetPositions1()
   ImagePositions(15,  8,  3) = 975
   ImagePositions(15,  8,  4) = 1095
 
-  ImagePositions(16,  1,  1) = 5825
-  ImagePositions(16,  1,  2) = 1060
-  ImagePositions(16,  1,  3) = 885
-  ImagePositions(16,  1,  4) = 330
-  ImagePositions(16,  2,  1) = 7345
-  ImagePositions(16,  2,  2) = 1060
-  ImagePositions(16,  2,  3) = 885
-  ImagePositions(16,  2,  4) = 330
+  ImagePositions(16,  1,  1) = 4530
+  ImagePositions(16,  1,  2) = 930
+  ImagePositions(16,  1,  3) = 750
+  ImagePositions(16,  1,  4) = 540
+  ImagePositions(16,  2,  1) = 7650
+  ImagePositions(16,  2,  2) = 780
+  ImagePositions(16,  2,  3) = 540
+  ImagePositions(16,  2,  4) = 690
   ImagePositions(16,  3,  1) = 2280
   ImagePositions(16,  3,  2) = 5160
   ImagePositions(16,  3,  3) = 975

@@ -237,20 +237,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(14,  1, 1) = 930
   AnswerPositions(14,  1, 2) = 2640
-  AnswerPositions(14,  1, 3) = 4305
+  AnswerPositions(14,  1, 3) = 4455
   AnswerPositions(14,  1, 4) = 455
   AnswerPositions(14,  2, 1) = 930
   AnswerPositions(14,  2, 2) = 3600
-  AnswerPositions(14,  2, 3) = 4095
+  AnswerPositions(14,  2, 3) = 4210
   AnswerPositions(14,  2, 4) = 455
   AnswerPositions(14,  3, 1) = 930
   AnswerPositions(14,  3, 2) = 4560
-  AnswerPositions(14,  3, 3) = 4950
+  AnswerPositions(14,  3, 3) = 4395
   AnswerPositions(14,  3, 4) = 455
 
-  ExplainPositions(14, 1) = 5850
+  ExplainPositions(14, 1) = 5400
   ExplainPositions(14, 2) = 2650
-  ExplainPositions(14, 3) = 3450
+  ExplainPositions(14, 3) = 3900
   ExplainPositions(14, 4) = 3150
 
   AnswerPositions(15,  1, 1) = 930
@@ -273,21 +273,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(16,  1, 1) = 930
   AnswerPositions(16,  1, 2) = 2640
-  AnswerPositions(16,  1, 3) = 4280
+  AnswerPositions(16,  1, 3) = 4540
   AnswerPositions(16,  1, 4) = 455
   AnswerPositions(16,  2, 1) = 930
   AnswerPositions(16,  2, 2) = 3600
-  AnswerPositions(16,  2, 3) = 4170
+  AnswerPositions(16,  2, 3) = 4000
   AnswerPositions(16,  2, 4) = 455
   AnswerPositions(16,  3, 1) = 930
   AnswerPositions(16,  3, 2) = 4560
-  AnswerPositions(16,  3, 3) = 4785
+  AnswerPositions(16,  3, 3) = 4540
   AnswerPositions(16,  3, 4) = 455
 
-  ExplainPositions(16, 1) = 5750
+  ExplainPositions(16, 1) = 5500
   ExplainPositions(16, 2) = 2650
-  ExplainPositions(16, 3) = 3550
-  ExplainPositions(16, 4) = 3150
+  ExplainPositions(16, 3) = 3800
+  ExplainPositions(16, 4) = 2825
 
   AnswerPositions(17,  1, 1) = 930
   AnswerPositions(17,  1, 2) = 2640
