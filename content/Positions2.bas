@@ -363,21 +363,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(21,  1, 1) = 930
   AnswerPositions(21,  1, 2) = 2640
-  AnswerPositions(21,  1, 3) = 4150
+  AnswerPositions(21,  1, 3) = 4335
   AnswerPositions(21,  1, 4) = 455
   AnswerPositions(21,  2, 1) = 930
   AnswerPositions(21,  2, 2) = 3600
-  AnswerPositions(21,  2, 3) = 4240
+  AnswerPositions(21,  2, 3) = 4560
   AnswerPositions(21,  2, 4) = 455
   AnswerPositions(21,  3, 1) = 930
   AnswerPositions(21,  3, 2) = 4560
-  AnswerPositions(21,  3, 3) = 3990
+  AnswerPositions(21,  3, 3) = 4780
   AnswerPositions(21,  3, 4) = 455
 
-  ExplainPositions(21, 1) = 5350
+  ExplainPositions(21, 1) = 5750
   ExplainPositions(21, 2) = 2650
-  ExplainPositions(21, 3) = 3950
-  ExplainPositions(21, 4) = 2825
+  ExplainPositions(21, 3) = 3550
+  ExplainPositions(21, 4) = 3150
 
   AnswerPositions(22,  1, 1) = 930
   AnswerPositions(22,  1, 2) = 2640
@@ -399,39 +399,39 @@ Public Sub SetPositions2()
 
   AnswerPositions(23,  1, 1) = 930
   AnswerPositions(23,  1, 2) = 2640
-  AnswerPositions(23,  1, 3) = 4480
+  AnswerPositions(23,  1, 3) = 4030
   AnswerPositions(23,  1, 4) = 455
   AnswerPositions(23,  2, 1) = 930
   AnswerPositions(23,  2, 2) = 3600
-  AnswerPositions(23,  2, 3) = 4795
+  AnswerPositions(23,  2, 3) = 4150
   AnswerPositions(23,  2, 4) = 455
   AnswerPositions(23,  3, 1) = 930
   AnswerPositions(23,  3, 2) = 4560
-  AnswerPositions(23,  3, 3) = 4990
+  AnswerPositions(23,  3, 3) = 4580
   AnswerPositions(23,  3, 4) = 455
 
-  ExplainPositions(23, 1) = 5850
+  ExplainPositions(23, 1) = 5550
   ExplainPositions(23, 2) = 2650
-  ExplainPositions(23, 3) = 3450
-  ExplainPositions(23, 4) = 3150
+  ExplainPositions(23, 3) = 3750
+  ExplainPositions(23, 4) = 2825
 
   AnswerPositions(24,  1, 1) = 930
   AnswerPositions(24,  1, 2) = 2640
-  AnswerPositions(24,  1, 3) = 3585
+  AnswerPositions(24,  1, 3) = 4465
   AnswerPositions(24,  1, 4) = 455
   AnswerPositions(24,  2, 1) = 930
   AnswerPositions(24,  2, 2) = 3600
-  AnswerPositions(24,  2, 3) = 4500
+  AnswerPositions(24,  2, 3) = 4705
   AnswerPositions(24,  2, 4) = 455
   AnswerPositions(24,  3, 1) = 930
   AnswerPositions(24,  3, 2) = 4560
-  AnswerPositions(24,  3, 3) = 4000
+  AnswerPositions(24,  3, 3) = 4610
   AnswerPositions(24,  3, 4) = 455
 
-  ExplainPositions(24, 1) = 5450
+  ExplainPositions(24, 1) = 5650
   ExplainPositions(24, 2) = 2650
-  ExplainPositions(24, 3) = 3850
-  ExplainPositions(24, 4) = 2825
+  ExplainPositions(24, 3) = 3650
+  ExplainPositions(24, 4) = 3150
 
   AnswerPositions(25,  1, 1) = 930
   AnswerPositions(25,  1, 2) = 2640
