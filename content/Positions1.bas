@@ -34,14 +34,14 @@ Public Sub SetPositions1()
   ImagePositions(1,  8,  3) = 975
   ImagePositions(1,  8,  4) = 1095
 
-  ImagePositions(2,  1,  1) = 1845
-  ImagePositions(2,  1,  2) = 1060
-  ImagePositions(2,  1,  3) = 1485
-  ImagePositions(2,  1,  4) = 330
-  ImagePositions(2,  2,  1) = 6895
-  ImagePositions(2,  2,  2) = 1060
-  ImagePositions(2,  2,  3) = 1285
-  ImagePositions(2,  2,  4) = 330
+  ImagePositions(2,  1,  1) = 5575
+  ImagePositions(2,  1,  2) = 750
+  ImagePositions(2,  1,  3) = 450
+  ImagePositions(2,  1,  4) = 720
+  ImagePositions(2,  2,  1) = 8450
+  ImagePositions(2,  2,  2) = 750
+  ImagePositions(2,  2,  3) = 540
+  ImagePositions(2,  2,  4) = 720
   ImagePositions(2,  3,  1) = 2280
   ImagePositions(2,  3,  2) = 5160
   ImagePositions(2,  3,  3) = 975
@@ -67,13 +67,13 @@ Public Sub SetPositions1()
   ImagePositions(2,  8,  3) = 975
   ImagePositions(2,  8,  4) = 1095
 
-  ImagePositions(3,  1,  1) = 2945
+  ImagePositions(3,  1,  1) = 2990
   ImagePositions(3,  1,  2) = 1060
   ImagePositions(3,  1,  3) = 1385
   ImagePositions(3,  1,  4) = 330
-  ImagePositions(3,  2,  1) = 5685
+  ImagePositions(3,  2,  1) = 5730
   ImagePositions(3,  2,  2) = 1060
-  ImagePositions(3,  2,  3) = 1395
+  ImagePositions(3,  2,  3) = 1335
   ImagePositions(3,  2,  4) = 330
   ImagePositions(3,  3,  1) = 2280
   ImagePositions(3,  3,  2) = 5160
@@ -133,13 +133,13 @@ Public Sub SetPositions1()
   ImagePositions(4,  8,  3) = 975
   ImagePositions(4,  8,  4) = 1095
 
-  ImagePositions(5,  1,  1) = 4075
+  ImagePositions(5,  1,  1) = 4120
   ImagePositions(5,  1,  2) = 1060
   ImagePositions(5,  1,  3) = 1165
   ImagePositions(5,  1,  4) = 330
-  ImagePositions(5,  2,  1) = 6835
+  ImagePositions(5,  2,  1) = 6880
   ImagePositions(5,  2,  2) = 1060
-  ImagePositions(5,  2,  3) = 1305
+  ImagePositions(5,  2,  3) = 1250
   ImagePositions(5,  2,  4) = 330
   ImagePositions(5,  3,  1) = 2280
   ImagePositions(5,  3,  2) = 5160
@@ -265,7 +265,7 @@ Public Sub SetPositions1()
   ImagePositions(8,  8,  3) = 1075
   ImagePositions(8,  8,  4) = 745
 
-  ImagePositions(9,  1,  1) = 4065
+  ImagePositions(9,  1,  1) = 4200
   ImagePositions(9,  1,  2) = 750
   ImagePositions(9,  1,  3) = 540
   ImagePositions(9,  1,  4) = 720
@@ -322,10 +322,10 @@ Public Sub SetPositions1()
   ImagePositions(10,  6,  2) = 5160
   ImagePositions(10,  6,  3) = 975
   ImagePositions(10,  6,  4) = 1095
-  ImagePositions(10,  7,  1) = 1695
-  ImagePositions(10,  7,  2) = 4445
-  ImagePositions(10,  7,  3) = 720
-  ImagePositions(10,  7,  4) = 690
+  ImagePositions(10,  7,  1) = 1350
+  ImagePositions(10,  7,  2) = 4490
+  ImagePositions(10,  7,  3) = 1890
+  ImagePositions(10,  7,  4) = 600
   ImagePositions(10,  8,  1) = 8280
   ImagePositions(10,  8,  2) = 5160
   ImagePositions(10,  8,  3) = 975
@@ -397,14 +397,14 @@ Public Sub SetPositions1()
   ImagePositions(12,  8,  3) = 975
   ImagePositions(12,  8,  4) = 1095
 
-  ImagePositions(13,  1,  1) = 2795
-  ImagePositions(13,  1,  2) = 1060
-  ImagePositions(13,  1,  3) = 1320
-  ImagePositions(13,  1,  4) = 330
-  ImagePositions(13,  2,  1) = 4750
-  ImagePositions(13,  2,  2) = 1060
-  ImagePositions(13,  2,  3) = 1595
-  ImagePositions(13,  2,  4) = 330
+  ImagePositions(13,  1,  1) = 3080
+  ImagePositions(13,  1,  2) = 810
+  ImagePositions(13,  1,  3) = 720
+  ImagePositions(13,  1,  4) = 660
+  ImagePositions(13,  2,  1) = 6650
+  ImagePositions(13,  2,  2) = 780
+  ImagePositions(13,  2,  3) = 450
+  ImagePositions(13,  2,  4) = 690
   ImagePositions(13,  3,  1) = 2280
   ImagePositions(13,  3,  2) = 5160
   ImagePositions(13,  3,  3) = 975
@@ -430,14 +430,14 @@ Public Sub SetPositions1()
   ImagePositions(13,  8,  3) = 975
   ImagePositions(13,  8,  4) = 1095
 
-  ImagePositions(14,  1,  1) = 5280
-  ImagePositions(14,  1,  2) = 1060
-  ImagePositions(14,  1,  3) = 585
-  ImagePositions(14,  1,  4) = 330
-  ImagePositions(14,  2,  1) = 6500
-  ImagePositions(14,  2,  2) = 1060
-  ImagePositions(14,  2,  3) = 1285
-  ImagePositions(14,  2,  4) = 330
+  ImagePositions(14,  1,  1) = 4735
+  ImagePositions(14,  1,  2) = 870
+  ImagePositions(14,  1,  3) = 600
+  ImagePositions(14,  1,  4) = 600
+  ImagePositions(14,  2,  1) = 7755
+  ImagePositions(14,  2,  2) = 870
+  ImagePositions(14,  2,  3) = 540
+  ImagePositions(14,  2,  4) = 600
   ImagePositions(14,  3,  1) = 2280
   ImagePositions(14,  3,  2) = 5160
   ImagePositions(14,  3,  3) = 975
@@ -463,13 +463,13 @@ Public Sub SetPositions1()
   ImagePositions(14,  8,  3) = 975
   ImagePositions(14,  8,  4) = 1095
 
-  ImagePositions(15,  1,  1) = 5675
+  ImagePositions(15,  1,  1) = 5810
   ImagePositions(15,  1,  2) = 870
   ImagePositions(15,  1,  3) = 450
   ImagePositions(15,  1,  4) = 600
-  ImagePositions(15,  2,  1) = 6975
+  ImagePositions(15,  2,  1) = 7050
   ImagePositions(15,  2,  2) = 870
-  ImagePositions(15,  2,  3) = 450
+  ImagePositions(15,  2,  3) = 300
   ImagePositions(15,  2,  4) = 600
   ImagePositions(15,  3,  1) = 2280
   ImagePositions(15,  3,  2) = 5160
@@ -496,14 +496,14 @@ Public Sub SetPositions1()
   ImagePositions(15,  8,  3) = 975
   ImagePositions(15,  8,  4) = 1095
 
-  ImagePositions(16,  1,  1) = 5825
-  ImagePositions(16,  1,  2) = 1060
-  ImagePositions(16,  1,  3) = 885
-  ImagePositions(16,  1,  4) = 330
-  ImagePositions(16,  2,  1) = 7345
-  ImagePositions(16,  2,  2) = 1060
-  ImagePositions(16,  2,  3) = 885
-  ImagePositions(16,  2,  4) = 330
+  ImagePositions(16,  1,  1) = 4530
+  ImagePositions(16,  1,  2) = 930
+  ImagePositions(16,  1,  3) = 750
+  ImagePositions(16,  1,  4) = 540
+  ImagePositions(16,  2,  1) = 7650
+  ImagePositions(16,  2,  2) = 780
+  ImagePositions(16,  2,  3) = 540
+  ImagePositions(16,  2,  4) = 690
   ImagePositions(16,  3,  1) = 2280
   ImagePositions(16,  3,  2) = 5160
   ImagePositions(16,  3,  3) = 975
@@ -628,13 +628,13 @@ Public Sub SetPositions1()
   ImagePositions(19,  8,  3) = 975
   ImagePositions(19,  8,  4) = 1095
 
-  ImagePositions(20,  1,  1) = 4730
+  ImagePositions(20,  1,  1) = 4775
   ImagePositions(20,  1,  2) = 1060
   ImagePositions(20,  1,  3) = 1455
   ImagePositions(20,  1,  4) = 330
-  ImagePositions(20,  2,  1) = 6815
+  ImagePositions(20,  2,  1) = 6860
   ImagePositions(20,  2,  2) = 1060
-  ImagePositions(20,  2,  3) = 1745
+  ImagePositions(20,  2,  3) = 1690
   ImagePositions(20,  2,  4) = 330
   ImagePositions(20,  3,  1) = 2280
   ImagePositions(20,  3,  2) = 5160
@@ -661,14 +661,14 @@ Public Sub SetPositions1()
   ImagePositions(20,  8,  3) = 975
   ImagePositions(20,  8,  4) = 1095
 
-  ImagePositions(21,  1,  1) = 3605
-  ImagePositions(21,  1,  2) = 1060
-  ImagePositions(21,  1,  3) = 1160
-  ImagePositions(21,  1,  4) = 330
-  ImagePositions(21,  2,  1) = 5400
-  ImagePositions(21,  2,  2) = 1060
-  ImagePositions(21,  2,  3) = 1145
-  ImagePositions(21,  2,  4) = 330
+  ImagePositions(21,  1,  1) = 6055
+  ImagePositions(21,  1,  2) = 750
+  ImagePositions(21,  1,  3) = 360
+  ImagePositions(21,  1,  4) = 720
+  ImagePositions(21,  2,  1) = 8750
+  ImagePositions(21,  2,  2) = 750
+  ImagePositions(21,  2,  3) = 360
+  ImagePositions(21,  2,  4) = 720
   ImagePositions(21,  3,  1) = 2280
   ImagePositions(21,  3,  2) = 5160
   ImagePositions(21,  3,  3) = 975
@@ -694,13 +694,13 @@ Public Sub SetPositions1()
   ImagePositions(21,  8,  3) = 975
   ImagePositions(21,  8,  4) = 1095
 
-  ImagePositions(22,  1,  1) = 4575
+  ImagePositions(22,  1,  1) = 4620
   ImagePositions(22,  1,  2) = 1060
   ImagePositions(22,  1,  3) = 1925
   ImagePositions(22,  1,  4) = 330
-  ImagePositions(22,  2,  1) = 7135
+  ImagePositions(22,  2,  1) = 7180
   ImagePositions(22,  2,  2) = 1060
-  ImagePositions(22,  2,  3) = 1585
+  ImagePositions(22,  2,  3) = 1520
   ImagePositions(22,  2,  4) = 330
   ImagePositions(22,  3,  1) = 2280
   ImagePositions(22,  3,  2) = 5160
@@ -727,14 +727,14 @@ Public Sub SetPositions1()
   ImagePositions(22,  8,  3) = 975
   ImagePositions(22,  8,  4) = 1095
 
-  ImagePositions(23,  1,  1) = 4995
-  ImagePositions(23,  1,  2) = 1060
-  ImagePositions(23,  1,  3) = 1525
-  ImagePositions(23,  1,  4) = 330
-  ImagePositions(23,  2,  1) = 7155
-  ImagePositions(23,  2,  2) = 1060
-  ImagePositions(23,  2,  3) = 1145
-  ImagePositions(23,  2,  4) = 330
+  ImagePositions(23,  1,  1) = 4215
+  ImagePositions(23,  1,  2) = 780
+  ImagePositions(23,  1,  3) = 600
+  ImagePositions(23,  1,  4) = 690
+  ImagePositions(23,  2,  1) = 8500
+  ImagePositions(23,  2,  2) = 780
+  ImagePositions(23,  2,  3) = 390
+  ImagePositions(23,  2,  4) = 690
   ImagePositions(23,  3,  1) = 2280
   ImagePositions(23,  3,  2) = 5160
   ImagePositions(23,  3,  3) = 975
@@ -760,14 +760,14 @@ Public Sub SetPositions1()
   ImagePositions(23,  8,  3) = 975
   ImagePositions(23,  8,  4) = 1095
 
-  ImagePositions(24,  1,  1) = 6685
-  ImagePositions(24,  1,  2) = 1060
-  ImagePositions(24,  1,  3) = 375
-  ImagePositions(24,  1,  4) = 330
-  ImagePositions(24,  2,  1) = 7695
-  ImagePositions(24,  2,  2) = 1060
-  ImagePositions(24,  2,  3) = 385
-  ImagePositions(24,  2,  4) = 330
+  ImagePositions(24,  1,  1) = 6300
+  ImagePositions(24,  1,  2) = 750
+  ImagePositions(24,  1,  3) = 360
+  ImagePositions(24,  1,  4) = 720
+  ImagePositions(24,  2,  1) = 8400
+  ImagePositions(24,  2,  2) = 750
+  ImagePositions(24,  2,  3) = 510
+  ImagePositions(24,  2,  4) = 720
   ImagePositions(24,  3,  1) = 2280
   ImagePositions(24,  3,  2) = 5160
   ImagePositions(24,  3,  3) = 975
@@ -826,13 +826,13 @@ Public Sub SetPositions1()
   ImagePositions(25,  8,  3) = 975
   ImagePositions(25,  8,  4) = 1095
 
-  ImagePositions(26,  1,  1) = 4775
+  ImagePositions(26,  1,  1) = 4810
   ImagePositions(26,  1,  2) = 1060
   ImagePositions(26,  1,  3) = 1645
   ImagePositions(26,  1,  4) = 330
-  ImagePositions(26,  2,  1) = 7055
+  ImagePositions(26,  2,  1) = 7090
   ImagePositions(26,  2,  2) = 1060
-  ImagePositions(26,  2,  3) = 1465
+  ImagePositions(26,  2,  3) = 1430
   ImagePositions(26,  2,  4) = 330
   ImagePositions(26,  3,  1) = 2280
   ImagePositions(26,  3,  2) = 5160
@@ -925,13 +925,13 @@ Public Sub SetPositions1()
   ImagePositions(28,  8,  3) = 975
   ImagePositions(28,  8,  4) = 1095
 
-  ImagePositions(29,  1,  1) = 6570
+  ImagePositions(29,  1,  1) = 6675
   ImagePositions(29,  1,  2) = 1060
   ImagePositions(29,  1,  3) = 485
   ImagePositions(29,  1,  4) = 330
-  ImagePositions(29,  2,  1) = 7690
+  ImagePositions(29,  2,  1) = 7795
   ImagePositions(29,  2,  2) = 1060
-  ImagePositions(29,  2,  3) = 485
+  ImagePositions(29,  2,  3) = 425
   ImagePositions(29,  2,  4) = 330
   ImagePositions(29,  3,  1) = 2280
   ImagePositions(29,  3,  2) = 5160
@@ -958,13 +958,13 @@ Public Sub SetPositions1()
   ImagePositions(29,  8,  3) = 975
   ImagePositions(29,  8,  4) = 1095
 
-  ImagePositions(30,  1,  1) = 3050
+  ImagePositions(30,  1,  1) = 3595
   ImagePositions(30,  1,  2) = 1020
-  ImagePositions(30,  1,  3) = 600
+  ImagePositions(30,  1,  3) = 420
   ImagePositions(30,  1,  4) = 450
-  ImagePositions(30,  2,  1) = 4940
+  ImagePositions(30,  2,  1) = 5575
   ImagePositions(30,  2,  2) = 1020
-  ImagePositions(30,  2,  3) = 1050
+  ImagePositions(30,  2,  3) = 840
   ImagePositions(30,  2,  4) = 450
   ImagePositions(30,  3,  1) = 1525
   ImagePositions(30,  3,  2) = 2420

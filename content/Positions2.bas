@@ -21,38 +21,38 @@ Public Sub SetPositions2()
 
   AnswerPositions(2,  1, 1) = 880
   AnswerPositions(2,  1, 2) = 2640
-  AnswerPositions(2,  1, 3) = 4785
+  AnswerPositions(2,  1, 3) = 4335
   AnswerPositions(2,  1, 4) = 455
   AnswerPositions(2,  2, 1) = 880
   AnswerPositions(2,  2, 2) = 3600
-  AnswerPositions(2,  2, 3) = 5035
+  AnswerPositions(2,  2, 3) = 4385
   AnswerPositions(2,  2, 4) = 455
   AnswerPositions(2,  3, 1) = 880
   AnswerPositions(2,  3, 2) = 4560
-  AnswerPositions(2,  3, 3) = 4440
+  AnswerPositions(2,  3, 3) = 4680
   AnswerPositions(2,  3, 4) = 455
 
-  ExplainPositions(2, 1) = 5850
+  ExplainPositions(2, 1) = 5600
   ExplainPositions(2, 2) = 2650
-  ExplainPositions(2, 3) = 3450
+  ExplainPositions(2, 3) = 3700
   ExplainPositions(2, 4) = 3150
 
   AnswerPositions(3,  1, 1) = 880
   AnswerPositions(3,  1, 2) = 2640
-  AnswerPositions(3,  1, 3) = 4605
+  AnswerPositions(3,  1, 3) = 4395
   AnswerPositions(3,  1, 4) = 455
   AnswerPositions(3,  2, 1) = 880
   AnswerPositions(3,  2, 2) = 3600
-  AnswerPositions(3,  2, 3) = 3730
+  AnswerPositions(3,  2, 3) = 4130
   AnswerPositions(3,  2, 4) = 455
   AnswerPositions(3,  3, 1) = 880
   AnswerPositions(3,  3, 2) = 4560
-  AnswerPositions(3,  3, 3) = 4465
+  AnswerPositions(3,  3, 3) = 4650
   AnswerPositions(3,  3, 4) = 455
 
-  ExplainPositions(3, 1) = 5500
+  ExplainPositions(3, 1) = 5550
   ExplainPositions(3, 2) = 2650
-  ExplainPositions(3, 3) = 3800
+  ExplainPositions(3, 3) = 3750
   ExplainPositions(3, 4) = 3150
 
   AnswerPositions(4,  1, 1) = 880
@@ -75,20 +75,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(5,  1, 1) = 880
   AnswerPositions(5,  1, 2) = 2640
-  AnswerPositions(5,  1, 3) = 4210
+  AnswerPositions(5,  1, 3) = 4765
   AnswerPositions(5,  1, 4) = 455
   AnswerPositions(5,  2, 1) = 880
   AnswerPositions(5,  2, 2) = 3600
-  AnswerPositions(5,  2, 3) = 4780
+  AnswerPositions(5,  2, 3) = 4430
   AnswerPositions(5,  2, 4) = 455
   AnswerPositions(5,  3, 1) = 880
   AnswerPositions(5,  3, 2) = 4560
-  AnswerPositions(5,  3, 3) = 4560
+  AnswerPositions(5,  3, 3) = 4335
   AnswerPositions(5,  3, 4) = 455
 
-  ExplainPositions(5, 1) = 5700
+  ExplainPositions(5, 1) = 5650
   ExplainPositions(5, 2) = 2650
-  ExplainPositions(5, 3) = 3600
+  ExplainPositions(5, 3) = 3650
   ExplainPositions(5, 4) = 3150
 
   AnswerPositions(6,  1, 1) = 1080
@@ -111,7 +111,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(7,  1, 1) = 880
   AnswerPositions(7,  1, 2) = 2640
-  AnswerPositions(7,  1, 3) = 4990
+  AnswerPositions(7,  1, 3) = 4185
   AnswerPositions(7,  1, 4) = 455
   AnswerPositions(7,  2, 1) = 880
   AnswerPositions(7,  2, 2) = 3600
@@ -122,9 +122,9 @@ Public Sub SetPositions2()
   AnswerPositions(7,  3, 3) = 4150
   AnswerPositions(7,  3, 4) = 455
 
-  ExplainPositions(7, 1) = 5850
+  ExplainPositions(7, 1) = 5500
   ExplainPositions(7, 2) = 2650
-  ExplainPositions(7, 3) = 3450
+  ExplainPositions(7, 3) = 3800
   ExplainPositions(7, 4) = 3150
 
   AnswerPositions(8,  1, 1) = 880
@@ -165,21 +165,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(10,  1, 1) = 880
   AnswerPositions(10,  1, 2) = 2640
-  AnswerPositions(10,  1, 3) = 4200
+  AnswerPositions(10,  1, 3) = 4370
   AnswerPositions(10,  1, 4) = 455
   AnswerPositions(10,  2, 1) = 880
   AnswerPositions(10,  2, 2) = 3600
-  AnswerPositions(10,  2, 3) = 4735
+  AnswerPositions(10,  2, 3) = 4330
   AnswerPositions(10,  2, 4) = 455
   AnswerPositions(10,  3, 1) = 880
   AnswerPositions(10,  3, 2) = 4560
-  AnswerPositions(10,  3, 3) = 2145
+  AnswerPositions(10,  3, 3) = 2570
   AnswerPositions(10,  3, 4) = 455
 
-  ExplainPositions(10, 1) = 5650
+  ExplainPositions(10, 1) = 5350
   ExplainPositions(10, 2) = 2650
-  ExplainPositions(10, 3) = 3650
-  ExplainPositions(10, 4) = 3150
+  ExplainPositions(10, 3) = 3950
+  ExplainPositions(10, 4) = 2825
 
   AnswerPositions(11,  1, 1) = 1080
   AnswerPositions(11,  1, 2) = 2840
@@ -201,56 +201,56 @@ Public Sub SetPositions2()
 
   AnswerPositions(12,  1, 1) = 930
   AnswerPositions(12,  1, 2) = 2640
-  AnswerPositions(12,  1, 3) = 4960
+  AnswerPositions(12,  1, 3) = 4375
   AnswerPositions(12,  1, 4) = 455
   AnswerPositions(12,  2, 1) = 930
   AnswerPositions(12,  2, 2) = 3600
-  AnswerPositions(12,  2, 3) = 4530
+  AnswerPositions(12,  2, 3) = 4390
   AnswerPositions(12,  2, 4) = 455
   AnswerPositions(12,  3, 1) = 930
   AnswerPositions(12,  3, 2) = 4560
   AnswerPositions(12,  3, 3) = 4630
   AnswerPositions(12,  3, 4) = 455
 
-  ExplainPositions(12, 1) = 5850
+  ExplainPositions(12, 1) = 5600
   ExplainPositions(12, 2) = 2650
-  ExplainPositions(12, 3) = 3450
+  ExplainPositions(12, 3) = 3700
   ExplainPositions(12, 4) = 3150
 
   AnswerPositions(13,  1, 1) = 930
   AnswerPositions(13,  1, 2) = 2640
-  AnswerPositions(13,  1, 3) = 4415
+  AnswerPositions(13,  1, 3) = 4405
   AnswerPositions(13,  1, 4) = 455
   AnswerPositions(13,  2, 1) = 930
   AnswerPositions(13,  2, 2) = 3600
-  AnswerPositions(13,  2, 3) = 4965
+  AnswerPositions(13,  2, 3) = 4450
   AnswerPositions(13,  2, 4) = 455
   AnswerPositions(13,  3, 1) = 930
   AnswerPositions(13,  3, 2) = 4560
-  AnswerPositions(13,  3, 3) = 4325
+  AnswerPositions(13,  3, 3) = 4365
   AnswerPositions(13,  3, 4) = 455
 
-  ExplainPositions(13, 1) = 5850
+  ExplainPositions(13, 1) = 5400
   ExplainPositions(13, 2) = 2650
-  ExplainPositions(13, 3) = 3450
-  ExplainPositions(13, 4) = 3150
+  ExplainPositions(13, 3) = 3900
+  ExplainPositions(13, 4) = 2825
 
   AnswerPositions(14,  1, 1) = 930
   AnswerPositions(14,  1, 2) = 2640
-  AnswerPositions(14,  1, 3) = 4305
+  AnswerPositions(14,  1, 3) = 4455
   AnswerPositions(14,  1, 4) = 455
   AnswerPositions(14,  2, 1) = 930
   AnswerPositions(14,  2, 2) = 3600
-  AnswerPositions(14,  2, 3) = 4095
+  AnswerPositions(14,  2, 3) = 4210
   AnswerPositions(14,  2, 4) = 455
   AnswerPositions(14,  3, 1) = 930
   AnswerPositions(14,  3, 2) = 4560
-  AnswerPositions(14,  3, 3) = 4950
+  AnswerPositions(14,  3, 3) = 4395
   AnswerPositions(14,  3, 4) = 455
 
-  ExplainPositions(14, 1) = 5850
+  ExplainPositions(14, 1) = 5400
   ExplainPositions(14, 2) = 2650
-  ExplainPositions(14, 3) = 3450
+  ExplainPositions(14, 3) = 3900
   ExplainPositions(14, 4) = 3150
 
   AnswerPositions(15,  1, 1) = 930
@@ -263,49 +263,49 @@ Public Sub SetPositions2()
   AnswerPositions(15,  2, 4) = 455
   AnswerPositions(15,  3, 1) = 930
   AnswerPositions(15,  3, 2) = 4560
-  AnswerPositions(15,  3, 3) = 4825
+  AnswerPositions(15,  3, 3) = 4315
   AnswerPositions(15,  3, 4) = 455
 
-  ExplainPositions(15, 1) = 5800
+  ExplainPositions(15, 1) = 5450
   ExplainPositions(15, 2) = 2650
-  ExplainPositions(15, 3) = 3500
+  ExplainPositions(15, 3) = 3850
   ExplainPositions(15, 4) = 3150
 
   AnswerPositions(16,  1, 1) = 930
   AnswerPositions(16,  1, 2) = 2640
-  AnswerPositions(16,  1, 3) = 4280
+  AnswerPositions(16,  1, 3) = 4540
   AnswerPositions(16,  1, 4) = 455
   AnswerPositions(16,  2, 1) = 930
   AnswerPositions(16,  2, 2) = 3600
-  AnswerPositions(16,  2, 3) = 4170
+  AnswerPositions(16,  2, 3) = 4000
   AnswerPositions(16,  2, 4) = 455
   AnswerPositions(16,  3, 1) = 930
   AnswerPositions(16,  3, 2) = 4560
-  AnswerPositions(16,  3, 3) = 4785
+  AnswerPositions(16,  3, 3) = 4540
   AnswerPositions(16,  3, 4) = 455
 
-  ExplainPositions(16, 1) = 5750
+  ExplainPositions(16, 1) = 5500
   ExplainPositions(16, 2) = 2650
-  ExplainPositions(16, 3) = 3550
-  ExplainPositions(16, 4) = 3150
+  ExplainPositions(16, 3) = 3800
+  ExplainPositions(16, 4) = 2825
 
   AnswerPositions(17,  1, 1) = 930
   AnswerPositions(17,  1, 2) = 2640
-  AnswerPositions(17,  1, 3) = 4325
+  AnswerPositions(17,  1, 3) = 4375
   AnswerPositions(17,  1, 4) = 455
   AnswerPositions(17,  2, 1) = 930
   AnswerPositions(17,  2, 2) = 3600
-  AnswerPositions(17,  2, 3) = 4780
+  AnswerPositions(17,  2, 3) = 4585
   AnswerPositions(17,  2, 4) = 455
   AnswerPositions(17,  3, 1) = 930
   AnswerPositions(17,  3, 2) = 4560
-  AnswerPositions(17,  3, 3) = 4680
+  AnswerPositions(17,  3, 3) = 4445
   AnswerPositions(17,  3, 4) = 455
 
-  ExplainPositions(17, 1) = 5750
+  ExplainPositions(17, 1) = 5550
   ExplainPositions(17, 2) = 2650
-  ExplainPositions(17, 3) = 3550
-  ExplainPositions(17, 4) = 2825
+  ExplainPositions(17, 3) = 3750
+  ExplainPositions(17, 4) = 3150
 
   AnswerPositions(18,  1, 1) = 1080
   AnswerPositions(18,  1, 2) = 2840
@@ -331,143 +331,143 @@ Public Sub SetPositions2()
   AnswerPositions(19,  1, 4) = 455
   AnswerPositions(19,  2, 1) = 930
   AnswerPositions(19,  2, 2) = 3600
-  AnswerPositions(19,  2, 3) = 4960
+  AnswerPositions(19,  2, 3) = 4255
   AnswerPositions(19,  2, 4) = 455
   AnswerPositions(19,  3, 1) = 930
   AnswerPositions(19,  3, 2) = 4560
   AnswerPositions(19,  3, 3) = 4475
   AnswerPositions(19,  3, 4) = 455
 
-  ExplainPositions(19, 1) = 5850
+  ExplainPositions(19, 1) = 5450
   ExplainPositions(19, 2) = 2650
-  ExplainPositions(19, 3) = 3450
+  ExplainPositions(19, 3) = 3850
   ExplainPositions(19, 4) = 2825
 
   AnswerPositions(20,  1, 1) = 930
   AnswerPositions(20,  1, 2) = 2640
-  AnswerPositions(20,  1, 3) = 4380
+  AnswerPositions(20,  1, 3) = 4240
   AnswerPositions(20,  1, 4) = 455
   AnswerPositions(20,  2, 1) = 930
   AnswerPositions(20,  2, 2) = 3600
-  AnswerPositions(20,  2, 3) = 4355
+  AnswerPositions(20,  2, 3) = 4480
   AnswerPositions(20,  2, 4) = 455
   AnswerPositions(20,  3, 1) = 930
   AnswerPositions(20,  3, 2) = 4560
-  AnswerPositions(20,  3, 3) = 4115
+  AnswerPositions(20,  3, 3) = 4235
   AnswerPositions(20,  3, 4) = 455
 
-  ExplainPositions(20, 1) = 5350
+  ExplainPositions(20, 1) = 5450
   ExplainPositions(20, 2) = 2650
-  ExplainPositions(20, 3) = 3950
-  ExplainPositions(20, 4) = 2825
+  ExplainPositions(20, 3) = 3850
+  ExplainPositions(20, 4) = 3150
 
   AnswerPositions(21,  1, 1) = 930
   AnswerPositions(21,  1, 2) = 2640
-  AnswerPositions(21,  1, 3) = 4150
+  AnswerPositions(21,  1, 3) = 4335
   AnswerPositions(21,  1, 4) = 455
   AnswerPositions(21,  2, 1) = 930
   AnswerPositions(21,  2, 2) = 3600
-  AnswerPositions(21,  2, 3) = 4240
+  AnswerPositions(21,  2, 3) = 4560
   AnswerPositions(21,  2, 4) = 455
   AnswerPositions(21,  3, 1) = 930
   AnswerPositions(21,  3, 2) = 4560
-  AnswerPositions(21,  3, 3) = 3990
+  AnswerPositions(21,  3, 3) = 4780
   AnswerPositions(21,  3, 4) = 455
 
-  ExplainPositions(21, 1) = 5350
+  ExplainPositions(21, 1) = 5750
   ExplainPositions(21, 2) = 2650
-  ExplainPositions(21, 3) = 3950
-  ExplainPositions(21, 4) = 2825
+  ExplainPositions(21, 3) = 3550
+  ExplainPositions(21, 4) = 3150
 
   AnswerPositions(22,  1, 1) = 930
   AnswerPositions(22,  1, 2) = 2640
-  AnswerPositions(22,  1, 3) = 4895
+  AnswerPositions(22,  1, 3) = 4650
   AnswerPositions(22,  1, 4) = 455
   AnswerPositions(22,  2, 1) = 930
   AnswerPositions(22,  2, 2) = 3600
-  AnswerPositions(22,  2, 3) = 4060
+  AnswerPositions(22,  2, 3) = 4190
   AnswerPositions(22,  2, 4) = 455
   AnswerPositions(22,  3, 1) = 930
   AnswerPositions(22,  3, 2) = 4560
-  AnswerPositions(22,  3, 3) = 4385
+  AnswerPositions(22,  3, 3) = 4515
   AnswerPositions(22,  3, 4) = 455
 
-  ExplainPositions(22, 1) = 5850
+  ExplainPositions(22, 1) = 5600
   ExplainPositions(22, 2) = 2650
-  ExplainPositions(22, 3) = 3450
+  ExplainPositions(22, 3) = 3700
   ExplainPositions(22, 4) = 3150
 
   AnswerPositions(23,  1, 1) = 930
   AnswerPositions(23,  1, 2) = 2640
-  AnswerPositions(23,  1, 3) = 4480
+  AnswerPositions(23,  1, 3) = 4030
   AnswerPositions(23,  1, 4) = 455
   AnswerPositions(23,  2, 1) = 930
   AnswerPositions(23,  2, 2) = 3600
-  AnswerPositions(23,  2, 3) = 4795
+  AnswerPositions(23,  2, 3) = 4150
   AnswerPositions(23,  2, 4) = 455
   AnswerPositions(23,  3, 1) = 930
   AnswerPositions(23,  3, 2) = 4560
-  AnswerPositions(23,  3, 3) = 4990
+  AnswerPositions(23,  3, 3) = 4580
   AnswerPositions(23,  3, 4) = 455
 
-  ExplainPositions(23, 1) = 5850
+  ExplainPositions(23, 1) = 5550
   ExplainPositions(23, 2) = 2650
-  ExplainPositions(23, 3) = 3450
-  ExplainPositions(23, 4) = 3150
+  ExplainPositions(23, 3) = 3750
+  ExplainPositions(23, 4) = 2825
 
   AnswerPositions(24,  1, 1) = 930
   AnswerPositions(24,  1, 2) = 2640
-  AnswerPositions(24,  1, 3) = 3585
+  AnswerPositions(24,  1, 3) = 4465
   AnswerPositions(24,  1, 4) = 455
   AnswerPositions(24,  2, 1) = 930
   AnswerPositions(24,  2, 2) = 3600
-  AnswerPositions(24,  2, 3) = 4500
+  AnswerPositions(24,  2, 3) = 4705
   AnswerPositions(24,  2, 4) = 455
   AnswerPositions(24,  3, 1) = 930
   AnswerPositions(24,  3, 2) = 4560
-  AnswerPositions(24,  3, 3) = 4000
+  AnswerPositions(24,  3, 3) = 4610
   AnswerPositions(24,  3, 4) = 455
 
-  ExplainPositions(24, 1) = 5450
+  ExplainPositions(24, 1) = 5650
   ExplainPositions(24, 2) = 2650
-  ExplainPositions(24, 3) = 3850
-  ExplainPositions(24, 4) = 2825
+  ExplainPositions(24, 3) = 3650
+  ExplainPositions(24, 4) = 3150
 
   AnswerPositions(25,  1, 1) = 930
   AnswerPositions(25,  1, 2) = 2640
-  AnswerPositions(25,  1, 3) = 4180
+  AnswerPositions(25,  1, 3) = 4455
   AnswerPositions(25,  1, 4) = 455
   AnswerPositions(25,  2, 1) = 930
   AnswerPositions(25,  2, 2) = 3600
-  AnswerPositions(25,  2, 3) = 4085
+  AnswerPositions(25,  2, 3) = 4670
   AnswerPositions(25,  2, 4) = 455
   AnswerPositions(25,  3, 1) = 930
   AnswerPositions(25,  3, 2) = 4560
-  AnswerPositions(25,  3, 3) = 5005
+  AnswerPositions(25,  3, 3) = 4670
   AnswerPositions(25,  3, 4) = 455
 
-  ExplainPositions(25, 1) = 5850
+  ExplainPositions(25, 1) = 5600
   ExplainPositions(25, 2) = 2650
-  ExplainPositions(25, 3) = 3450
+  ExplainPositions(25, 3) = 3700
   ExplainPositions(25, 4) = 3150
 
   AnswerPositions(26,  1, 1) = 930
   AnswerPositions(26,  1, 2) = 2640
-  AnswerPositions(26,  1, 3) = 4305
+  AnswerPositions(26,  1, 3) = 4090
   AnswerPositions(26,  1, 4) = 455
   AnswerPositions(26,  2, 1) = 930
   AnswerPositions(26,  2, 2) = 3600
-  AnswerPositions(26,  2, 3) = 4490
+  AnswerPositions(26,  2, 3) = 4575
   AnswerPositions(26,  2, 4) = 455
   AnswerPositions(26,  3, 1) = 930
   AnswerPositions(26,  3, 2) = 4560
-  AnswerPositions(26,  3, 3) = 4210
+  AnswerPositions(26,  3, 3) = 3920
   AnswerPositions(26,  3, 4) = 455
 
-  ExplainPositions(26, 1) = 5450
+  ExplainPositions(26, 1) = 5550
   ExplainPositions(26, 2) = 2650
-  ExplainPositions(26, 3) = 3850
-  ExplainPositions(26, 4) = 2825
+  ExplainPositions(26, 3) = 3750
+  ExplainPositions(26, 4) = 3150
 
   AnswerPositions(27,  1, 1) = 1080
   AnswerPositions(27,  1, 2) = 2840
@@ -503,25 +503,25 @@ Public Sub SetPositions2()
   ExplainPositions(28, 1) = 5500
   ExplainPositions(28, 2) = 2650
   ExplainPositions(28, 3) = 3800
-  ExplainPositions(28, 4) = 2500
+  ExplainPositions(28, 4) = 2825
 
   AnswerPositions(29,  1, 1) = 930
   AnswerPositions(29,  1, 2) = 2640
-  AnswerPositions(29,  1, 3) = 4130
+  AnswerPositions(29,  1, 3) = 4570
   AnswerPositions(29,  1, 4) = 455
   AnswerPositions(29,  2, 1) = 930
   AnswerPositions(29,  2, 2) = 3600
-  AnswerPositions(29,  2, 3) = 4585
+  AnswerPositions(29,  2, 3) = 4460
   AnswerPositions(29,  2, 4) = 455
   AnswerPositions(29,  3, 1) = 930
   AnswerPositions(29,  3, 2) = 4560
-  AnswerPositions(29,  3, 3) = 4000
+  AnswerPositions(29,  3, 3) = 4235
   AnswerPositions(29,  3, 4) = 455
 
-  ExplainPositions(29, 1) = 5550
+  ExplainPositions(29, 1) = 5500
   ExplainPositions(29, 2) = 2650
-  ExplainPositions(29, 3) = 3750
-  ExplainPositions(29, 4) = 2825
+  ExplainPositions(29, 3) = 3800
+  ExplainPositions(29, 4) = 3150
 
   AnswerPositions(30,  1, 1) = 930
   AnswerPositions(30,  1, 2) = 2640

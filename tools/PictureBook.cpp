@@ -114,6 +114,24 @@ QRectF Union(const QList<QRectF> &rects)
 
 } // namespace
 
+std::pair<double, double> RoomAroundWord(QuestionFrm &screen, const PictureEntry &entry)
+{
+    Forms::Label *label = LabelOf(screen, entry);
+    const int from = DisplayOffset(entry);
+    const QRectF covered = CoveredRect(screen, entry);
+    double before = -1e9, after = 1e9;
+    for (const QRectF &letter : Ink(label, from, from + entry.length)) {
+        if (letter.bottom() <= covered.top() || letter.top() >= covered.bottom())
+            continue; // another line
+        // A letter's ink counts where it fills a pixel by at least half (Pixels).
+        if (letter.center().x() < covered.center().x())
+            before = std::max(before, double(qRound(letter.right())));
+        else
+            after = std::min(after, double(qRound(letter.left())));
+    }
+    return {before, after};
+}
+
 // The buttons the reviewing pass adds in layout authoring mode, above the usual row of buttons.
 std::array<Forms::Button *, 2> AuthoringButtons(QuestionFrm &screen)
 {
@@ -162,7 +180,8 @@ QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &boo
                 if (!others.contains(r))
                     word.append(r);
             const QRectF glyphs = Union(word);
-            if (!QRectF(box).contains(glyphs))
+            // Like a letter, the word counts where its ink fills a pixel by at least half.
+            if (!box.contains(Pixels(glyphs)))
                 faults << what
                         + QStringLiteral(" does not cover its word %1 (box %2,%3 %4x%5, word %6,%7 %8x%9)")
                               .arg(e.word)

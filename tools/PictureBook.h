@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QRectF>
 #include <QString>
+#include <utility>
 
 class QuestionFrm;
 namespace Forms {
@@ -27,6 +28,11 @@ void ReadTextTables(const QString &path);
 
 // The rectangle, in the question screen's pixels, of the characters a picture stands over.
 QRectF CoveredRect(QuestionFrm &screen, const PictureEntry &entry);
+
+// How far a word picture may reach either side of its word, in the question screen's pixels: to
+// the ink of the letters before and after the word on its line (a comma right after the word
+// stays in sight), or without bound where there are none.
+std::pair<double, double> RoomAroundWord(QuestionFrm &screen, const PictureEntry &entry);
 
 // Places the question screen's labels as the tables say for question q and gives them its captions.
 void ShowQuestionLabels(QuestionFrm &screen, int q);

@@ -10,9 +10,9 @@
 #include "app/State.h"
 #include "authoring/PositionModule.h"
 #include "content/Positions.h"
-#include "forms/SaveFile.h"
 #include "content/SetText.h"
 #include "forms/Fonts.h"
+#include "forms/SaveFile.h"
 #include "screens/QuestionFrm.h"
 #include "tools/PictureBook.h"
 
@@ -160,16 +160,15 @@ void FitResponseTexts(QuestionFrm &screen, int q, Rows &rows)
     }
 }
 
-// A picture laid over a word of the stem: from the top of the capitals to just below the line. A
-// comma or other mark straight after the word stays in sight: the picture ends where its ink begins.
-void PlaceOverWord(int q, int p, const QRectF &covered, const QFontMetricsF &stemMetrics, QChar next)
+// A picture laid over a word of the stem: from the top of the capitals to just below the line, and
+// no further to either side than the next letter, so a comma can follow the word with no blank.
+void PlaceOverWord(QuestionFrm &screen, const PictureEntry &e, const QRectF &covered, const QFontMetricsF &stemMetrics)
 {
+    const int q = e.question, p = e.picture;
     const double capTop = covered.top() + stemMetrics.ascent() - stemMetrics.capHeight();
-    const int left = Down((covered.left() - 4) * 15);
-    int right = Up((covered.right() + 4) * 15);
-    if (!next.isNull() && !next.isSpace())
-        right = std::min(right,
-            int(std::lround(covered.right() + stemMetrics.tightBoundingRect(QString(next)).left())) * 15);
+    const auto [before, after] = RoomAroundWord(screen, e);
+    const int left = std::max(Down((covered.left() - 4) * 15), Up(before * 15)),
+              right = std::min(Up((covered.right() + 4) * 15), Down(after * 15));
     const int top = Down((capTop - 3) * 15), bottom = Up((covered.top() + stemMetrics.ascent() + 3) * 15);
     Set(ImagePositions[q][p], left, top, right - left, bottom - top);
 }
@@ -218,11 +217,8 @@ void PlacePictures(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int
         const QRectF covered = CoveredRect(screen, e);
         if (covered.isEmpty())
             std::fprintf(stderr, "question %d picture %d: its characters are not on one line\n", q, p);
-        else if (!e.word.isEmpty()) {
-            const QString &line = QuestionTexts[q][e.line];
-            PlaceOverWord(
-                q, p, covered, stemMetrics, e.at + e.length < line.size() ? line.at(e.at + e.length) : QChar());
-        }
+        else if (!e.word.isEmpty())
+            PlaceOverWord(screen, e, covered, stemMetrics);
         else if (!e.text.isEmpty())
             PlaceOverWritten(screen, q, p, e, rows);
         else
