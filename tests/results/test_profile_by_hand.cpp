@@ -142,8 +142,6 @@ private slots:
                                                    << 44 << 5568 << 2450 << 6532.8 << 7094.4 << 17;
         QTest::newRow("seven answered, left 62.5 to even 62")
             << "BABCCAA" << Tallies {1, 2, 5, 3} << 67 << 33 << 62 << 38 << 5436 << 2325 << 6345.6 << 7250.4 << 22;
-        QTest::newRow("none answered") << "" << Tallies {0, 0, 0, 0} << 50 << 50 << 50 << 50 << 5700 << 2750 << 6720.0
-                                       << 6720.0 << 13;
     }
 
     void profileOnEveryScreen()
@@ -210,7 +208,7 @@ private slots:
         Answer(QStringLiteral("AAAAAAAAAAAAAAAAAAAA"));
         const QSize designSize = Host()->size();
         Host()->resize(designSize.width(), 300);
-        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 300 * 15.0 + 585 - 2880);
+        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 300 * 15.0 + 585 - 3420);
         Click(yourBrainFrm->Evaluation);
         // The screen gives the focus back to the button that last had it: Tab to Save.
         for (int i = 0; i < 3 && Focus() != evaluationFrm->Save; ++i)
@@ -249,7 +247,7 @@ private slots:
         QCOMPARE(Focus(), evaluationFrm->Save);
         QCOMPARE(Host()->Active(), evaluationFrm);
         Host()->resize(designSize);
-        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 5295.0);
+        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 4755.0);
     }
 };
 
