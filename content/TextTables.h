@@ -145,17 +145,20 @@ enum ProgramText : int {
     ProgramMapNoteNoSenses,
     ProgramMapNoteNoAnswers,
     ProgramNoneOnThisScale, // in place of a percentage no answer leaned towards
-    ProgramTextCount = ProgramNoneOnThisScale
+    // Under the evaluation's text: whether more of it follows below.
+    ProgramEvaluationGoesOn,
+    ProgramEvaluationEnds,
+    ProgramTextCount = ProgramEvaluationEnds
 };
 
 // The names of the program texts in content/texts.json, by number.
-inline constexpr const char *ProgramTextNames[ProgramTextCount + 1]
-    = {"", "noSpace", "quotaUsedUp", "notAllowed", "readOnlyDisk", "nameTooLong", "diskError", "nameCharacters",
-        "folderMissing", "takenByLink", "takenByFolder", "takenByOther", "textFiles", "evaluationNotSaved",
-        "desktopFolder", "doesNotExist", "saveElsewhere", "savePositions", "layoutNotSaved", "positionsKept",
-        "positionsSplit", "back", "explanation", "classification", "pictureDescription", "countsAnswers",
-        "countsOneAnswer", "countsLeftRight", "countsLeftRightBoth", "countsSenses", "countsSensesAndRest",
-        "countsNoSenses", "noAnswers", "mapNote", "mapNoteNoSenses", "mapNoteNoAnswers", "noneOnThisScale"};
+inline constexpr const char *ProgramTextNames[ProgramTextCount + 1] = {"", "noSpace", "quotaUsedUp", "notAllowed",
+    "readOnlyDisk", "nameTooLong", "diskError", "nameCharacters", "folderMissing", "takenByLink", "takenByFolder",
+    "takenByOther", "textFiles", "evaluationNotSaved", "desktopFolder", "doesNotExist", "saveElsewhere",
+    "savePositions", "layoutNotSaved", "positionsKept", "positionsSplit", "back", "explanation", "classification",
+    "pictureDescription", "countsAnswers", "countsOneAnswer", "countsLeftRight", "countsLeftRightBoth", "countsSenses",
+    "countsSensesAndRest", "countsNoSenses", "noAnswers", "mapNote", "mapNoteNoSenses", "mapNoteNoAnswers",
+    "noneOnThisScale", "evaluationGoesOn", "evaluationEnds"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 

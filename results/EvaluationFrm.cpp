@@ -69,6 +69,9 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
     navyText.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     navyText.setColor(QPalette::Text, Navy);
     EvalText->setPalette(navyText);
+    QFont footer = Fonts::Design(Face::Sans, 10.5, false);
+    footer.setItalic(true);
+    EvalText->SetFooter(ProgramTexts[ProgramEvaluationGoesOn], ProgramTexts[ProgramEvaluationEnds], footer);
 
     const QFont buttonFont = Fonts::Design(Face::Sans, 12, false);
     Save = new Button(this, QStringLiteral("Save"));

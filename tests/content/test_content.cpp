@@ -328,7 +328,7 @@ private slots:
             {ProgramCountsOneAnswer, 2}, {ProgramCountsLeftRight, 2}, {ProgramCountsLeftRightBoth, 3},
             {ProgramCountsSenses, 2}, {ProgramCountsSensesAndRest, 3}, {ProgramCountsNoSenses, 0},
             {ProgramNoAnswers, 0}, {ProgramMapNote, 0}, {ProgramMapNoteNoSenses, 0}, {ProgramMapNoteNoAnswers, 0},
-            {ProgramNoneOnThisScale, 0}};
+            {ProgramNoneOnThisScale, 0}, {ProgramEvaluationGoesOn, 0}, {ProgramEvaluationEnds, 0}};
         for (const auto &[i, places] : program)
             QTest::addRow("program %s", ProgramTextNames[i]) << ProgramTexts[i] << places;
     }

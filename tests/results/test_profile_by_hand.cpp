@@ -201,8 +201,8 @@ private slots:
     }
 
     // Page Down and Page Up move the evaluation's text by a page each, from the Save button, and
-    // stop at either end; the focus stays where it is. The window is made low, so that the text
-    // runs to several pages of its box.
+    // stop at either end; the focus stays where it is, and the line under the text says whether more
+    // follows. The window is made low, so that the text runs to several pages of its box.
     void pageKeysScrollTheEvaluation()
     {
         Answer(QStringLiteral("AAAAAAAAAAAAAAAAAAAA"));
@@ -223,6 +223,14 @@ private slots:
         QCOMPARE(page, view->height());
         QCOMPARE(bar->value(), 0);
         QCOMPARE(firstShown(), 0);
+        const QString more = QStringLiteral("More follows: scroll down or press Page Down"),
+                      end = QStringLiteral("End of your evaluation");
+        QLabel *footer = evaluationFrm->EvalText->Footer();
+        QCOMPARE(footer->text(), more);
+        // Inside the box, under the text, and clear of it.
+        QVERIFY(footer->isVisible());
+        QVERIFY(evaluationFrm->EvalText->rect().contains(footer->geometry()));
+        QVERIFY(!footer->geometry().intersects(view->geometry()));
 
         Key(Qt::Key_PageDown);
         QCOMPARE(bar->value(), page);
@@ -244,8 +252,15 @@ private slots:
             Key(Qt::Key_PageDown);
         Key(Qt::Key_PageDown);
         QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(footer->text(), end);
+        Key(Qt::Key_PageUp);
+        QCOMPARE(footer->text(), more);
         QCOMPARE(Focus(), evaluationFrm->Save);
         QCOMPARE(Host()->Active(), evaluationFrm);
+        // A window tall enough for the whole evaluation shows its end at once.
+        Host()->resize(designSize.width(), 1400);
+        QTRY_COMPARE(bar->maximum(), 0);
+        QCOMPARE(footer->text(), end);
         Host()->resize(designSize);
         QTRY_COMPARE(evaluationFrm->EvalText->Height(), 4755.0);
     }
