@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(LabelTexts[3], QStringLiteral("Cortexia"));
         QCOMPARE(LabelTexts[4].left(9), QStringLiteral("Question "));
         QCOMPARE(LabelTexts[13], QStringLiteral("        Left [----------|----------|----------|----------] Right"));
-        QCOMPARE(LabelTexts[15].size(), 524);
+        QCOMPARE(LabelTexts[15].size(), 532);
         // The introduction says plainly what kind of exercise this is.
         QVERIFY(LabelTexts[15].contains(QStringLiteral("not a scientific, medical or psychological test")));
         QCOMPARE(LabelLayout::DisplayText(LabelTexts[1]).count(QLatin1Char('&')), 1);

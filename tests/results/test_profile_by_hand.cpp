@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The profile a person gets from the answers they give, worked out by hand: each row answers twenty
-// fixed questions (or fewer, then Go To Results) and gives the tallies, the four percentages, the
+// fixed questions (or fewer, then Go to Results) and gives the tallies, the four percentages, the
 // red dot's place, both markers' places and the evaluation chosen, as a person would work them
 // out from the response codes, the rounding and the bands. The rows are checked on the results
 // screen, on the evaluation screen and in the saved file, never against the program's own sums.
