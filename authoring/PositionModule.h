@@ -7,7 +7,7 @@
 #include <QString>
 
 // The two position modules: the text that fills the layout tables, written by authoring mode's
-// "Save positions" and read at start-up. The writer's text is the format; the reader accepts
+// "Save Positions" and read at start-up. The writer's text is the format; the reader accepts
 // exactly that text, so a saved pair can replace the built-in one file for file.
 namespace PositionModule {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // Fill the layout tables from the built-in position modules content/Positions1.bas (pictures) and
-// content/Positions2.bas (responses and explanation boxes): the very text that "Save positions"
+// content/Positions2.bas (responses and explanation boxes): the very text that "Save Positions"
 // writes, so a saved layout replaces them file for file. The build checks the modules and compiles
 // them into the program in packed form (content/PackedPositions.h), which these read.
 #include "content/PositionTables.h"

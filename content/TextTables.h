@@ -70,7 +70,8 @@ inline constexpr CodeClassification Classifications[7]
         {"0010", "Left"}, {"0001", "Right"}, {"0011", "Left/Right balanced"}};
 
 // What screen readers are told where a screen shows only numbers, single letters or marks, by number
-// here and by name in content/texts.json's "spokenTexts"; %1 and %2 stand for the numbers.
+// here and by name in content/texts.json's "spokenTexts"; %1 and %2 stand for the numbers, and in
+// brainPicture and redDot %1 for the placement ("placement" or "placementNoSenses").
 enum SpokenText : int {
     SpokenLeftPercent = 1,
     SpokenRightPercent,
@@ -84,13 +85,20 @@ enum SpokenText : int {
     SpokenVisualAuditoryMarker,
     SpokenAnswerLetter,
     SpokenNoAnswer,
-    SpokenTextCount = SpokenNoAnswer
+    SpokenPlacement,         // where the answers fall: %1 the Left, %2 the Visual percentage
+    SpokenPlacementNoSenses, // where the answers fall when none leaned towards seeing or hearing
+    SpokenBrainPictureNoAnswers,
+    SpokenVisualNone,
+    SpokenAuditoryNone,
+    SpokenVisualAuditoryScaleNone,
+    SpokenTextCount = SpokenVisualAuditoryScaleNone
 };
 
 // The names of the spoken texts in content/texts.json, by number.
-inline constexpr const char *SpokenTextNames[SpokenTextCount + 1]
-    = {"", "leftPercent", "rightPercent", "visualPercent", "auditoryPercent", "brainPicture", "redDot",
-        "leftRightScale", "visualAuditoryScale", "leftRightMarker", "visualAuditoryMarker", "answerLetter", "noAnswer"};
+inline constexpr const char *SpokenTextNames[SpokenTextCount + 1] = {"", "leftPercent", "rightPercent", "visualPercent",
+    "auditoryPercent", "brainPicture", "redDot", "leftRightScale", "visualAuditoryScale", "leftRightMarker",
+    "visualAuditoryMarker", "answerLetter", "noAnswer", "placement", "placementNoSenses", "brainPictureNoAnswers",
+    "visualNone", "auditoryNone", "visualAuditoryScaleNone"};
 
 extern QString SpokenTexts[SpokenTextCount + 1];
 
@@ -122,15 +130,35 @@ enum ProgramText : int {
     ProgramExplanation,
     ProgramClassification,
     ProgramPictureDescription, // " (picture: %1)": added to a stem for screen readers, %1 the description
-    ProgramTextCount = ProgramPictureDescription
+    // What the profile rests on (results/AnswerCounts.h): the sentence's frames and parts.
+    ProgramCountsAnswers,       // %1 the answers, %2 the sides' part, %3 the senses' part
+    ProgramCountsOneAnswer,     // %1 the sides' part, %2 the senses' part
+    ProgramCountsLeftRight,     // %1 left, %2 right
+    ProgramCountsLeftRightBoth, // %1 left, %2 right, %3 both ways
+    ProgramCountsSenses,        // %1 visual, %2 auditory
+    ProgramCountsSensesAndRest, // %1 visual, %2 auditory, %3 neither
+    ProgramCountsNoSenses,
+    ProgramNoAnswers,
+    // What the brain picture stands for on the results screen, with answers on both scales, on
+    // Left/Right alone, and with none.
+    ProgramMapNote,
+    ProgramMapNoteNoSenses,
+    ProgramMapNoteNoAnswers,
+    ProgramNoneOnThisScale, // in place of a percentage no answer leaned towards
+    // Under the evaluation's text: whether more of it follows below.
+    ProgramEvaluationGoesOn,
+    ProgramEvaluationEnds,
+    ProgramTextCount = ProgramEvaluationEnds
 };
 
 // The names of the program texts in content/texts.json, by number.
-inline constexpr const char *ProgramTextNames[ProgramTextCount + 1]
-    = {"", "noSpace", "quotaUsedUp", "notAllowed", "readOnlyDisk", "nameTooLong", "diskError", "nameCharacters",
-        "folderMissing", "takenByLink", "takenByFolder", "takenByOther", "textFiles", "evaluationNotSaved",
-        "desktopFolder", "doesNotExist", "saveElsewhere", "savePositions", "layoutNotSaved", "positionsKept",
-        "positionsSplit", "back", "explanation", "classification", "pictureDescription"};
+inline constexpr const char *ProgramTextNames[ProgramTextCount + 1] = {"", "noSpace", "quotaUsedUp", "notAllowed",
+    "readOnlyDisk", "nameTooLong", "diskError", "nameCharacters", "folderMissing", "takenByLink", "takenByFolder",
+    "takenByOther", "textFiles", "evaluationNotSaved", "desktopFolder", "doesNotExist", "saveElsewhere",
+    "savePositions", "layoutNotSaved", "positionsKept", "positionsSplit", "back", "explanation", "classification",
+    "pictureDescription", "countsAnswers", "countsOneAnswer", "countsLeftRight", "countsLeftRightBoth", "countsSenses",
+    "countsSensesAndRest", "countsNoSenses", "noAnswers", "mapNote", "mapNoteNoSenses", "mapNoteNoAnswers",
+    "noneOnThisScale", "evaluationGoesOn", "evaluationEnds"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <cstdio>
 #include <cstdlib>
@@ -238,6 +239,51 @@ void TextArea::focusInEvent(QFocusEvent *event)
     QTextEdit::focusInEvent(event);
     if (GotFocus)
         GotFocus();
+}
+
+void TextArea::SetFooter(const QString &more, const QString &end, const QFont &font)
+{
+    more_ = more;
+    end_ = end;
+    if (!footer_) {
+        footer_ = new QLabel(this);
+        footer_->setObjectName(objectName() + QStringLiteral("Footer"));
+        footer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        footer_->setAutoFillBackground(true);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::UpdateFooter);
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TextArea::UpdateFooter);
+    }
+    // White like the text above it, in the text's colour.
+    QPalette palette = footer_->palette();
+    palette.setColor(QPalette::Window, this->palette().color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, this->palette().color(QPalette::Text));
+    footer_->setPalette(palette);
+    footer_->setFont(font);
+    PlaceFooter();
+    UpdateFooter();
+}
+
+void TextArea::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    if (footer_)
+        PlaceFooter();
+}
+
+// The footer takes a line from the bottom of the text's room, beside the scroll bar.
+void TextArea::PlaceFooter()
+{
+    const int height = QFontMetrics(footer_->font()).height() + 4;
+    setViewportMargins(0, 0, 0, height);
+    const QRect text = viewport()->geometry();
+    footer_->setGeometry(text.left(), text.bottom() + 1, text.width(), height);
+    footer_->setContentsMargins(0, 0, 4, 2);
+}
+
+void TextArea::UpdateFooter()
+{
+    const QScrollBar *bar = verticalScrollBar();
+    footer_->setText(bar->value() < bar->maximum() ? more_ : end_);
 }
 
 // TextPanel

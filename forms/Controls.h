@@ -8,6 +8,7 @@
 #include "forms/LabelLayout.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
@@ -159,12 +160,21 @@ public:
     QString Text() const { return text_; }
     void SetText(const QString &text);
     std::function<void()> GotFocus;
+    // A line inside the box, under the text, that says whether more of the text lies below what is
+    // in view (more) or its end is in view (end): a scroll bar alone is easily overlooked, and text
+    // cut at a sentence's end looks finished.
+    void SetFooter(const QString &more, const QString &end, const QFont &font);
+    QLabel *Footer() const { return footer_; }
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QString text_;
+    void PlaceFooter();
+    void UpdateFooter();
+    QString text_, more_, end_;
+    QLabel *footer_ = nullptr;
 };
 
 // A text box that only shows its text, drawn in place: a white box with a sunken border, or with

@@ -6,6 +6,7 @@
 #include "content/SetText.h"
 #include "forms/Fonts.h"
 #include "forms/KeyCodes.h"
+#include "results/AnswerCounts.h"
 #include "results/EvaluationFile.h"
 #include "results/EvaluationText.h"
 #include "results/Profile.h"
@@ -16,6 +17,14 @@
 
 using namespace Forms;
 using Fonts::Face;
+
+namespace {
+
+// The evaluation's text starts under the line of counts and keeps this far from the screen's
+// outer bottom edge, in twips.
+constexpr double TextTop = 1860, TextBelow = 3420;
+
+} // namespace
 
 EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
 {
@@ -45,8 +54,14 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
         marker->raise();
     }
 
+    // Under the scales, how many answers they rest on; the evaluation's text below it.
+    CountsLine = new Label(this, QStringLiteral("CountsLine"));
+    CountsLine->Place(360, 1260, 9135, 555);
+    CountsLine->SetStyle(Fonts::Design(Face::Sans, 12, false), Qt::AlignLeft, true);
+    CountsLine->SetForeColor(Navy);
+
     EvalText = new TextArea(this, QStringLiteral("EvalText"));
-    EvalText->Place(360, 1320, 9135, 5295);
+    EvalText->Place(360, TextTop, 9135, DesignHeight - TextBelow);
     EvalText->setFont(Fonts::Design(Face::Sans, 13.5, false));
     EvalText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Navy text; the frame and scroll bar keep the system's colours rather than the screen's.
@@ -54,6 +69,9 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
     navyText.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     navyText.setColor(QPalette::Text, Navy);
     EvalText->setPalette(navyText);
+    QFont footer = Fonts::Design(Face::Sans, 10.5, false);
+    footer.setItalic(true);
+    EvalText->SetFooter(ProgramTexts[ProgramEvaluationGoesOn], ProgramTexts[ProgramEvaluationEnds], footer);
 
     const QFont buttonFont = Fonts::Design(Face::Sans, 12, false);
     Save = new Button(this, QStringLiteral("Save"));
@@ -133,9 +151,15 @@ void EvaluationFrm::Activate()
     }
     LeftRight->SetLeft(Profile::MarkerLeft(RightPercent));
     VisualAuditory->SetLeft(Profile::MarkerLeft(AuditoryPercent));
+    const AnswerCounts::Counts counts = AnswerCounts::Count(AnswerCounts::RecordedCodes(YourAnswers, AnswerCodes));
+    CountsLine->SetCaption(AnswerCounts::Sentence(counts));
+    // With no answer towards seeing or hearing, a marker halfway along would say what no answer said.
+    const bool senses = counts.visual + counts.auditory > 0;
+    VisualAuditory->setVisible(senses);
     // The scales are drawn with brackets and dashes; spoken, they say where the profile stands.
     Label2->setAccessibleName(SpokenTexts[SpokenLeftRightScale].arg(RightPercent));
-    Label3->setAccessibleName(SpokenTexts[SpokenVisualAuditoryScale].arg(AuditoryPercent));
+    Label3->setAccessibleName(senses ? SpokenTexts[SpokenVisualAuditoryScale].arg(AuditoryPercent)
+                                     : SpokenTexts[SpokenVisualAuditoryScaleNone]);
     LeftRight->setAccessibleName(SpokenTexts[SpokenLeftRightMarker].arg(RightPercent));
     VisualAuditory->setAccessibleName(SpokenTexts[SpokenVisualAuditoryMarker].arg(AuditoryPercent));
     if (ProgramMode == ProgramModes::Assessment)
@@ -169,6 +193,6 @@ void EvaluationFrm::FollowSize(double height, double width)
     const double top = height - 1335;
     for (Button *button : {NextEval, ReturnBut, Save})
         button->SetTop(top);
-    EvalText->SetHeight(std::max(0.0, height - 2880));
+    EvalText->SetHeight(std::max(0.0, height - TextBelow));
     EvalText->SetWidth(std::max(0.0, width - 990));
 }

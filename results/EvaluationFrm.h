@@ -4,8 +4,9 @@
 #include "forms/Integer.h"
 #include "forms/Screen.h"
 
-// The personal evaluation: markers on the two scales, and the evaluation chosen by the bands of the
-// Right and Auditory percentages, addressed to the user by name.
+// The personal evaluation: markers on the two scales, how many answers they rest on, and the
+// evaluation chosen by the bands of the Right and Auditory percentages, addressed to the user by
+// name.
 class EvaluationFrm : public Forms::Screen {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
     // Rebuilds the text of evaluation evl (1..25).
     void FillInEval(Integer evl);
 
-    Forms::Label *Label1, *Label2, *Label3, *LeftRight, *VisualAuditory;
+    Forms::Label *Label1, *Label2, *Label3, *LeftRight, *VisualAuditory, *CountsLine;
     Forms::TextArea *EvalText;
     Forms::Button *Save, *ReturnBut, *NextEval;
 

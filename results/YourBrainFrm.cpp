@@ -7,6 +7,7 @@
 #include "content/SetText.h"
 #include "content/Tally.h"
 #include "forms/Fonts.h"
+#include "results/AnswerCounts.h"
 #include "results/Profile.h"
 
 using namespace Forms;
@@ -39,13 +40,21 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
     VPercent = MakeLabel(this, QStringLiteral("VPercent"), 5280, 5280, 1095, 375, Red, Qt::AlignHCenter);
     for (Label *percent : {APercent, LBPercent, RBPercent, VPercent})
         percent->SetCaption(QStringLiteral("50%"));
+    // Under Left, what the profile rests on; under Right, what the picture stands for.
+    CountsLine = MakeLabel(this, QStringLiteral("CountsLine"), 240, 3480, 3960, 2160, Navy, Qt::AlignLeft);
+    MapNote = MakeLabel(this, QStringLiteral("MapNote"), 7440, 3480, 2325, 3120, Navy, Qt::AlignLeft);
+    for (Label *note : {CountsLine, MapNote})
+        note->SetStyle(Fonts::Design(Face::Sans, 12, false), Qt::AlignLeft, true);
 
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Picture1->Place(4320, 1320, 3060, 3280);
     Picture1->SetBackColor(ScreenColor);
     Picture1->SetPicture(QStringLiteral(":/content/brain.bmp"), "BMP",
         [](qreal ratio) { return PictureSource::DrawScreenPicture(QStringLiteral("brain"), ratio); });
-    connect(Picture1, &PictureBox::Click, this, [this] { Evaluation->setFocus(Qt::MouseFocusReason); });
+    connect(Picture1, &PictureBox::Click, this, [this] {
+        if (Evaluation->isVisible())
+            Evaluation->setFocus(Qt::MouseFocusReason);
+    });
 
     RedDot = new PictureBox(this, QStringLiteral("RedDot"));
     RedDot->Place(6800, 4000, 172, 172);
@@ -100,17 +109,37 @@ void YourBrainFrm::Activate()
     RightPercent = static_cast<Integer>(100 - LeftPercent);
     RedDot->SetTop(Profile::DotTop(VisualPercent));
     RedDot->SetLeft(Profile::DotLeft(RightPercent));
-    APercent->SetCaption(Profile::PercentCaption(AuditoryPercent));
-    VPercent->SetCaption(Profile::PercentCaption(VisualPercent));
+
+    // Every answer leans left or right, so without answers nothing is measured: no figures, no dot
+    // and no evaluation. Answers to questions about left and right alone leave the other scale
+    // empty: its 50 would say nothing about them.
+    const AnswerCounts::Counts counts = AnswerCounts::Count(AnswerCounts::RecordedCodes(YourAnswers, AnswerCodes));
+    const bool answered = counts.answers > 0, senses = counts.visual + counts.auditory > 0;
+    for (QWidget *measured :
+        std::initializer_list<QWidget *> {APercent, VPercent, LBPercent, RBPercent, RedDot, Evaluation})
+        measured->setVisible(answered);
+    const QString none = ProgramTexts[ProgramNoneOnThisScale];
+    APercent->SetCaption(senses ? Profile::PercentCaption(AuditoryPercent) : none);
+    VPercent->SetCaption(senses ? Profile::PercentCaption(VisualPercent) : none);
     LBPercent->SetCaption(Profile::PercentCaption(LeftPercent));
     RBPercent->SetCaption(Profile::PercentCaption(RightPercent));
+    CountsLine->SetCaption(AnswerCounts::Sentence(counts));
+    MapNote->SetCaption(ProgramTexts[!answered ? ProgramMapNoteNoAnswers
+            : senses                           ? ProgramMapNote
+                                               : ProgramMapNoteNoSenses]);
+
     // Read aloud, the numbers alone would not say which side they belong to.
-    APercent->setAccessibleName(SpokenTexts[SpokenAuditoryPercent].arg(AuditoryPercent));
-    VPercent->setAccessibleName(SpokenTexts[SpokenVisualPercent].arg(VisualPercent));
+    APercent->setAccessibleName(
+        senses ? SpokenTexts[SpokenAuditoryPercent].arg(AuditoryPercent) : SpokenTexts[SpokenAuditoryNone]);
+    VPercent->setAccessibleName(
+        senses ? SpokenTexts[SpokenVisualPercent].arg(VisualPercent) : SpokenTexts[SpokenVisualNone]);
     LBPercent->setAccessibleName(SpokenTexts[SpokenLeftPercent].arg(LeftPercent));
     RBPercent->setAccessibleName(SpokenTexts[SpokenRightPercent].arg(RightPercent));
-    Picture1->setAccessibleName(SpokenTexts[SpokenBrainPicture].arg(LeftPercent).arg(VisualPercent));
-    RedDot->setAccessibleName(SpokenTexts[SpokenRedDot].arg(LeftPercent).arg(VisualPercent));
+    const QString placement = senses ? SpokenTexts[SpokenPlacement].arg(LeftPercent).arg(VisualPercent)
+                                     : SpokenTexts[SpokenPlacementNoSenses].arg(LeftPercent);
+    Picture1->setAccessibleName(
+        answered ? SpokenTexts[SpokenBrainPicture].arg(placement) : SpokenTexts[SpokenBrainPictureNoAnswers]);
+    RedDot->setAccessibleName(SpokenTexts[SpokenRedDot].arg(placement));
 }
 
 void YourBrainFrm::StartNewAssessment()

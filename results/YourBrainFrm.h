@@ -3,8 +3,9 @@
 
 #include "forms/Screen.h"
 
-// The brain usage profile: the tallies as Left/Right and Visual/Auditory percentages around a
-// brain picture, with a red dot placed by them.
+// Where the answers lean: the tallies as Left/Right and Visual/Auditory percentages around the
+// popular picture of the brain's two halves, with a red dot placed by them, and how many answers
+// the profile rests on. Without answers there is no profile to show and no evaluation to open.
 class YourBrainFrm : public Forms::Screen {
     Q_OBJECT
 public:
@@ -14,6 +15,7 @@ public:
 
     Forms::Label *Label1, *Label2, *Label3, *Label4, *Label5;
     Forms::Label *APercent, *LBPercent, *RBPercent, *VPercent;
+    Forms::Label *CountsLine, *MapNote;
     Forms::PictureBox *Picture1, *RedDot;
     Forms::Button *Review, *StartAgain, *Evaluation, *ExitBut;
 

@@ -7,8 +7,11 @@
 #include "forms/Screen.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
+#include "screens/IntroductionFrm.h"
 #include "screens/QuestionFrm.h"
+#include "screens/WelcomeFrm.h"
 #include "startup/MainProgram.h"
+#include "tests/CodeTable.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -91,15 +94,68 @@ inline void Click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-// From the Welcome screen, with a name typed: on through the introduction, past the questions, to
-// the evaluation.
+// From the Welcome screen, with a name typed: on through the introduction, one question answered,
+// to the evaluation.
 inline void OnToEvaluation()
 {
     Key(Qt::Key_Return);
     Key(Qt::Key_Return);
+    Key(Qt::Key_A);
     Click(questionFrm->GoToResults);
     Click(yourBrainFrm->Evaluation);
     QCOMPARE(Host()->Active(), evaluationFrm);
+}
+
+// Back to the Welcome screen from wherever the road stands, by the screens' own buttons.
+inline void ToWelcome()
+{
+    if (Host()->Active() == evaluationFrm)
+        Click(evaluationFrm->ReturnBut);
+    if (Host()->Active() == questionFrm)
+        Click(questionFrm->GoToResults);
+    if (Host()->Active() == yourBrainFrm)
+        Click(yourBrainFrm->StartAgain);
+    QCOMPARE(Host()->Active(), welcomeFrm);
+}
+
+// From the Welcome screen: an assessment as Ann whose first answers are one response of each code
+// given, in that order, each from a question of its own found in the hand-written code table; then
+// the results, reached by the twentieth answer or, before it, by Go to Results.
+inline void AnswerWithCodes(const QStringList &codes)
+{
+    QCOMPARE(Host()->Active(), welcomeFrm);
+    Type(QStringLiteral("Ann"));
+    Key(Qt::Key_Return);
+    QCOMPARE(Host()->Active(), introductionFrm);
+    // The draw is random: the questions it drew give way to the chosen ones before the first is
+    // shown.
+    QList<int> questions, letters;
+    for (const QString &code : codes) {
+        const qsizetype before = questions.size();
+        for (int q = 1; q <= 60 && questions.size() == before; ++q)
+            for (int r = 0; r < 3; ++r)
+                if (!questions.contains(q) && code == QLatin1String(CodeTable::Codes[q][r])) {
+                    questions << q;
+                    letters << r;
+                    break;
+                }
+        QVERIFY2(
+            questions.size() > before, qPrintable(QStringLiteral("no question left with a response %1").arg(code)));
+    }
+    QCOMPARE(questions.size(), codes.size());
+    for (int q = 1; q <= 60 && questions.size() < 20; ++q)
+        if (!questions.contains(q))
+            questions << q;
+    QCOMPARE(QuestionOrder[0], Integer(20));
+    for (int i = 0; i < 20; ++i)
+        QuestionOrder[i + 1] = static_cast<Integer>(questions[i]);
+    Key(Qt::Key_Return);
+    QCOMPARE(Host()->Active(), questionFrm);
+    for (int letter : letters)
+        Key(Qt::Key(Qt::Key_A + letter));
+    if (letters.size() < 20)
+        Click(questionFrm->GoToResults);
+    QCOMPARE(Host()->Active(), yourBrainFrm);
 }
 
 // The screens that are shown, by name.

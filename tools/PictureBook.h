@@ -42,5 +42,5 @@ void ShowQuestionLabels(QuestionFrm &screen, int q);
 // Everything wrong with question q's built-in layout as a person would see it: a picture over
 // letters of a label, a word picture that does not cover its word, an explanation box over
 // responses or pictures or too small for its text, an item off the screen or over the buttons, a
-// response or a drawn picture under the Save positions and Back buttons of layout authoring.
+// response or a drawn picture under the Save Positions and Back buttons of layout authoring.
 QStringList LayoutFaults(QuestionFrm &screen, const QMap<int, PictureEntry> &book, int q);

@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// cortexia-gallery: renders, without a display, every screen of the program and every question in
-// the reviewing state (response A recorded) to PNG files, for authors to look at.
-//   welcome.png, introduction.png, asking.png, question-NN.png (NN = 01..60), results.png,
-//   evaluation-NN.png (NN = 01..25, for the name "Ann").
+// cortexia-gallery: renders, without a display, every screen of the program, every question in the
+// reviewing state with each of its three responses recorded, and every evaluation, to PNG files, for
+// authors to look at.
+//   welcome.png, introduction.png, asking.png,
+//   question-NN-a.png, -b.png, -c.png (NN = 01..60: the response recorded, its explanation shown),
+//   results.png (twenty answers), results-no-answers.png (Go To Results on the first question),
+//   results-left-right-only.png and evaluation-left-right-only.png (answers that lean only left or
+//   right), evaluation-NN.png (NN = 01..25, for the name "Ann", each from twenty answers that fall
+//   in its bands) and evaluation-end.png (evaluation 13 read to its end).
 //
 // Usage: cortexia-gallery <output folder> [authoring]
 
 #include "app/HandOff.h"
 #include "app/State.h"
+#include "content/Tally.h"
+#include "content/TextTables.h"
 #include "forms/Screen.h"
 #include "results/EvaluationFrm.h"
+#include "results/Profile.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
 #include "screens/QuestionDraw.h"
@@ -19,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -33,6 +42,77 @@ void Snap(const QString &name)
     QApplication::processEvents();
     if (!Host()->grab().save(out.filePath(name + QStringLiteral(".png"))))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+}
+
+// Clears the answers and the tallies, as the Welcome screen does for a new assessment.
+void ClearAnswers()
+{
+    std::fill(std::begin(YourAnswers), std::end(YourAnswers), Integer(0));
+    std::fill(std::begin(YourScores), std::end(YourScores), Integer(0));
+}
+
+// Records response r (1..3) of question q and adds its code into the tallies, as answering does.
+void Record(int q, int r)
+{
+    YourAnswers[q] = static_cast<Integer>(r);
+    Tally::AddCode(YourScores, AnswerCodes[q][r]);
+}
+
+// Whether no response of question q leans towards seeing or hearing.
+bool LeftRightOnly(int q)
+{
+    for (int r = 1; r <= 3; ++r)
+        if (!AnswerCodes[q][r].startsWith(QLatin1String("00")))
+            return false;
+    return true;
+}
+
+// How far the percentages of a set of answers (response 1..3 of each question, 0 none) lie from
+// right and auditory.
+int Distance(const Integer (&answers)[61], int right, int auditory)
+{
+    Integer scores[5] = {};
+    for (int q = 1; q <= 60; ++q)
+        if (answers[q] != 0)
+            Tally::AddCode(scores, AnswerCodes[q][answers[q]]);
+    return std::abs(Profile::SharePercent(scores[Tally::Right], scores[Tally::Left]) - right)
+        + std::abs(Profile::SharePercent(scores[Tally::Auditory], scores[Tally::Visual]) - auditory);
+}
+
+// Twenty answers whose percentages come close to right and auditory: questions 1 to 20 answered A,
+// then any one answer changed for another response or another question while that brings them
+// nearer.
+void AnswerTowards(int right, int auditory)
+{
+    Integer answers[61] = {};
+    for (int q = 1; q <= 20; ++q)
+        answers[q] = 1;
+    for (bool better = true; better;) {
+        better = false;
+        for (int from = 1; from <= 60; ++from) {
+            if (answers[from] == 0)
+                continue;
+            for (int to = 1; to <= 60 && !better; ++to)
+                for (int r = 1; r <= 3 && !better; ++r) {
+                    if (to != from && answers[to] != 0)
+                        continue;
+                    Integer changed[61];
+                    std::copy(std::begin(answers), std::end(answers), changed);
+                    changed[from] = 0;
+                    changed[to] = static_cast<Integer>(r);
+                    if (Distance(changed, right, auditory) < Distance(answers, right, auditory)) {
+                        std::copy(std::begin(changed), std::end(changed), answers);
+                        better = true;
+                    }
+                }
+            if (better)
+                break;
+        }
+    }
+    ClearAnswers();
+    for (int q = 1; q <= 60; ++q)
+        if (answers[q] != 0)
+            Record(q, answers[q]);
 }
 
 } // namespace
@@ -68,37 +148,46 @@ int main(int argc, char *argv[])
     introductionFrm->AskQuestions->click();
     Snap(QStringLiteral("asking"));
     questionFrm->GoToResults->click();
+    Snap(QStringLiteral("results-no-answers"));
 
-    // Every question in order, response A recorded, as the review shows it.
+    // Every question in order with each response recorded in turn, as the review shows it.
     QuestionOrder[0] = 60;
-    for (int q = 1; q <= 60; ++q) {
+    for (int q = 1; q <= 60; ++q)
         QuestionOrder[q] = static_cast<Integer>(q);
-        YourAnswers[q] = 1;
-    }
     yourBrainFrm->Review->click();
-    for (int q = 1; q <= 60; ++q) {
-        questionFrm->DisplayQuestion(static_cast<Integer>(q));
-        Snap(QStringLiteral("question-%1").arg(q, 2, 10, QLatin1Char('0')));
-    }
+    for (int q = 1; q <= 60; ++q)
+        for (int r = 1; r <= 3; ++r) {
+            YourAnswers[q] = static_cast<Integer>(r);
+            questionFrm->DisplayQuestion(static_cast<Integer>(q));
+            Snap(QStringLiteral("question-%1-%2").arg(q, 2, 10, QLatin1Char('0')).arg(QChar('a' + r - 1)));
+        }
 
-    YourScores[1] = 9;
-    YourScores[2] = 6;
-    YourScores[3] = 14;
-    YourScores[4] = 11;
+    // Twenty answers of every kind: each question's responses in turn.
+    ClearAnswers();
+    for (int q = 1; q <= 20; ++q)
+        Record(q, (q - 1) % 3 + 1);
     questionFrm->GoToResults->click();
     Snap(QStringLiteral("results"));
-    // Each evaluation from tallies that fall in its bands, so its markers stand where they belong.
-    // Every one is reached through Return and the results screen, whose activation turns the new
-    // tallies into percentages; the evaluation screen then bands those.
+
+    // Answers to questions about left and right alone: one of each response.
+    ClearAnswers();
+    for (int q = 1, r = 1; q <= 60 && r <= 3; ++q)
+        if (LeftRightOnly(q))
+            Record(q, r++);
+    yourBrainFrm->Review->click();
+    questionFrm->GoToResults->click();
+    Snap(QStringLiteral("results-left-right-only"));
     yourBrainFrm->Evaluation->click();
+    Snap(QStringLiteral("evaluation-left-right-only"));
+
+    // Each evaluation from twenty answers that fall in its bands, so its markers stand where they
+    // belong and its counts are those of real answers. Every one is reached through Return and the
+    // results screen, whose activation turns the new tallies into percentages; the evaluation
+    // screen then bands those.
     const int bandMiddle[5] = {18, 41, 50, 59, 82};
     int wrong = 0;
     for (int e = 1; e <= 25; ++e) {
-        const int right = bandMiddle[(e - 1) % 5], auditory = bandMiddle[(e - 1) / 5];
-        YourScores[1] = static_cast<Integer>(100 - auditory);
-        YourScores[2] = static_cast<Integer>(auditory);
-        YourScores[3] = static_cast<Integer>(100 - right);
-        YourScores[4] = static_cast<Integer>(right);
+        AnswerTowards(bandMiddle[(e - 1) % 5], bandMiddle[(e - 1) / 5]);
         evaluationFrm->ReturnBut->click();
         yourBrainFrm->Evaluation->click();
         if (EvalNumber != e) {
@@ -106,6 +195,12 @@ int main(int argc, char *argv[])
             ++wrong;
         }
         Snap(QStringLiteral("evaluation-%1").arg(e, 2, 10, QLatin1Char('0')));
+        if (e == 13) {
+            QScrollBar *bar = evaluationFrm->EvalText->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            Snap(QStringLiteral("evaluation-end"));
+            bar->setValue(0);
+        }
     }
     return wrong == 0 ? 0 : 1;
 }

@@ -30,7 +30,7 @@ const int DesignImage[8][4]
     = {{120, 5160, 975, 1095}, {1200, 5160, 975, 1095}, {2280, 5160, 975, 1095}, {3480, 5160, 975, 1095},
         {4680, 5160, 975, 1095}, {5880, 5160, 975, 1095}, {7080, 5160, 975, 1095}, {8280, 5160, 975, 1095}};
 
-// The Save positions and Back buttons of layout authoring.
+// The Save Positions and Back buttons of layout authoring.
 const int AuthoringButtonsTop = 6120;
 
 // Stem figures end just below their line, above the capitals of the line after it.

@@ -85,7 +85,7 @@ private slots:
         QTest::newRow("dashes") << QStringLiteral("[----------|----------]") << true;
         QTest::newRow("letter and stop") << QStringLiteral("A.") << true;
         QTest::newRow("letter") << QStringLiteral("t") << true;
-        QTest::newRow("spoken percentage") << QStringLiteral("Left 56 percent") << false;
+        QTest::newRow("spoken percentage") << QStringLiteral("Your answers: 56 per cent left") << false;
         QTest::newRow("response with its picture") << QStringLiteral("A. a red circle") << false;
         QTest::newRow("question number") << QStringLiteral("Question 1 of 20") << false;
     }
@@ -170,50 +170,83 @@ private slots:
                 }
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(questionFrm->TheQuestion)->role(), QAccessible::StaticText);
+        QuestionOrder[0] = 20; // an assessment's count again, so that the next draw finds questions left
     }
 
     // The profile's numbers and marks are spoken with what they measure, freshly at each visit,
-    // while the screens go on showing the numbers and the bracket scales.
+    // while the screens go on showing the numbers and the bracket scales; what is not measured is
+    // said to have no answers.
     void profileSpokenInWords_data()
     {
-        QTest::addColumn<QList<Integer>>("scores");  // Visual, Auditory, Left, Right
-        QTest::addColumn<QList<int>>("percentages"); // Auditory, Visual, Left, Right
-        QTest::newRow("nothing answered") << QList<Integer> {0, 0, 0, 0} << QList<int> {50, 50, 50, 50};
-        QTest::newRow("visual, left") << QList<Integer> {7, 1, 13, 7} << QList<int> {12, 88, 65, 35};
-        QTest::newRow("auditory, right") << QList<Integer> {0, 3, 0, 20} << QList<int> {100, 0, 0, 100};
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("percentages"); // Auditory, Visual, Left, Right
+        QTest::addColumn<QString>("brain");
+        QTest::addColumn<QString>("dot");
+        QTest::addColumn<QStringList>("scales"); // Left/Right, Visual/Auditory; none without an evaluation
+
+        const QString map = QStringLiteral("Drawing of the brain from above, the popular map of its two halves");
+        QTest::newRow("nothing answered")
+            << QStringList() << QStringList() << map + "; no answers to place on it" << QString() << QStringList();
+        // Tallies Visual 9, Auditory 5, Left 13, Right 7.
+        QTest::newRow("visual, left") << QStringList {"1010", "1010", "1010", "1010", "1010", "1010", "1010", "0110",
+            "0110", "0010", "0010", "0010", "0010", "1001", "1001", "0101", "0101", "0101", "0001", "0001"}
+                                      << QStringList {"Your answers: 36 per cent auditory",
+                                             "Your answers: 64 per cent visual", "Your answers: 65 per cent left",
+                                             "Your answers: 35 per cent right"}
+                                      << map
+                + ", with a dot where your answers fall: 65 per cent left, 64 per cent visual"
+                                      << "Dot where your answers fall on the map: 65 per cent left, 64 per cent visual"
+                                      << QStringList {"Left to right scale: your answers 35 per cent right",
+                                             "Visual to auditory scale: your answers 36 per cent auditory"};
+        // Tallies Visual 0, Auditory 3, Left 0, Right 4.
+        QTest::newRow("auditory, right") << QStringList {"0101", "0101", "0101", "0001"}
+                                         << QStringList {"Your answers: 100 per cent auditory",
+                                                "Your answers: 0 per cent visual", "Your answers: 0 per cent left",
+                                                "Your answers: 100 per cent right"}
+                                         << map
+                + ", with a dot where your answers fall: 0 per cent left, 0 per cent visual"
+                                         << "Dot where your answers fall on the map: 0 per cent left, 0 per cent visual"
+                                         << QStringList {"Left to right scale: your answers 100 per cent right",
+                                                "Visual to auditory scale: your answers 100 per cent auditory"};
+        // Tallies Left 2, Right 1, and none towards seeing or hearing.
+        QTest::newRow("left and right alone")
+            << QStringList {"0011", "0010"}
+            << QStringList {"Auditory: none of your answers", "Visual: none of your answers",
+                   "Your answers: 67 per cent left", "Your answers: 33 per cent right"}
+            << map + ", with a dot where your answers fall: 67 per cent left; none leaned towards seeing or hearing"
+            << "Dot where your answers fall on the map: 67 per cent left; none leaned towards seeing or hearing"
+            << QStringList {"Left to right scale: your answers 33 per cent right",
+                   "Visual to auditory scale: none of your answers leaned either way"};
     }
 
     void profileSpokenInWords()
     {
-        QFETCH(QList<Integer>, scores);
-        QFETCH(QList<int>, percentages);
-        const int auditory = percentages[0], visual = percentages[1], left = percentages[2], right = percentages[3];
-        QuestionMode = QuestionModes::Reviewing;
-        questionFrm->DisplayQuestion(1);
-        for (int i = 0; i < 4; ++i)
-            YourScores[i + 1] = scores[i];
-        Click(questionFrm->GoToResults);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, percentages);
+        QFETCH(QString, brain);
+        QFETCH(QString, dot);
+        QFETCH(QStringList, scales);
+        ToWelcome();
+        AnswerWithCodes(codes);
         QCOMPARE(Host()->Active(), yourBrainFrm);
-        QCOMPARE(NameOf(yourBrainFrm->APercent), QStringLiteral("Auditory %1 percent").arg(auditory));
-        QCOMPARE(NameOf(yourBrainFrm->VPercent), QStringLiteral("Visual %1 percent").arg(visual));
-        QCOMPARE(NameOf(yourBrainFrm->LBPercent), QStringLiteral("Left %1 percent").arg(left));
-        QCOMPARE(NameOf(yourBrainFrm->RBPercent), QStringLiteral("Right %1 percent").arg(right));
-        const QString profile
-            = QStringLiteral("your profile: %1 percent left, %2 percent visual").arg(left).arg(visual);
-        QCOMPARE(NameOf(yourBrainFrm->Picture1), QStringLiteral("Brain seen from above with ") + profile);
-        QCOMPARE(NameOf(yourBrainFrm->RedDot), QStringLiteral("Red dot of ") + profile);
-        QCOMPARE(yourBrainFrm->LBPercent->Caption(), QStringLiteral(" %1 %").arg(left));
         QCOMPARE(UnnamedOnScreen(), QStringList());
+        QCOMPARE(NameOf(yourBrainFrm->Picture1), brain);
+        QCOMPARE(NameOf(yourBrainFrm->CountsLine), yourBrainFrm->CountsLine->Caption());
+        if (percentages.isEmpty()) {
+            QVERIFY(!yourBrainFrm->RedDot->isVisible() && !yourBrainFrm->APercent->isVisible());
+            return;
+        }
+        QCOMPARE((QStringList {NameOf(yourBrainFrm->APercent), NameOf(yourBrainFrm->VPercent),
+                     NameOf(yourBrainFrm->LBPercent), NameOf(yourBrainFrm->RBPercent)}),
+            percentages);
+        QCOMPARE(NameOf(yourBrainFrm->RedDot), dot);
 
         Click(yourBrainFrm->Evaluation);
         QCOMPARE(Host()->Active(), evaluationFrm);
-        QCOMPARE(NameOf(evaluationFrm->Label2), QStringLiteral("Left to right scale: %1 percent right").arg(right));
-        QCOMPARE(NameOf(evaluationFrm->Label3),
-            QStringLiteral("Visual to auditory scale: %1 percent auditory").arg(auditory));
+        QCOMPARE((QStringList {NameOf(evaluationFrm->Label2), NameOf(evaluationFrm->Label3)}), scales);
         QCOMPARE(evaluationFrm->Label2->Caption(), LabelTexts[13]);
         QCOMPARE(evaluationFrm->Label3->Caption(), LabelTexts[14]);
         QCOMPARE(UnnamedOnScreen(), QStringList());
-        Click(evaluationFrm->ReturnBut);
     }
 };
 

@@ -56,7 +56,9 @@ class TestShell : public QObject {
         } else if (active == introductionFrm) {
             Click(introductionFrm->AskQuestions);
         } else if (active == questionFrm) {
-            Click(questionFrm->GoToResults);
+            Key(Qt::Key_A); // an answer, so that the results offer the evaluation
+            if (Host()->Active() == questionFrm)
+                Click(questionFrm->GoToResults);
         } else if (active == yourBrainFrm) {
             Click(yourBrainFrm->Evaluation);
         } else {
@@ -112,6 +114,7 @@ private slots:
         QCOMPARE(Shown(), QStringList {QStringLiteral("QuestionFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Questions"));
 
+        Key(Qt::Key_A);
         Click(questionFrm->GoToResults);
         QCOMPARE(Shown(), QStringList {QStringLiteral("YourBrainFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Results"));
@@ -145,14 +148,14 @@ private slots:
         }
         for (Forms::Button *b : {evaluationFrm->Save, evaluationFrm->ReturnBut, evaluationFrm->NextEval})
             QCOMPARE(b->Top(), height - 1335);
-        QCOMPARE(evaluationFrm->EvalText->Height(), height - 2880);
+        QCOMPARE(evaluationFrm->EvalText->Height(), height - 3420);
         QCOMPARE(evaluationFrm->EvalText->Width(), width - 990);
 
         // Back to the design size: the design layout again.
         Host()->resize(659, 506);
         QTRY_COMPARE(evaluationFrm->Save->Top(), 6840.0);
         QCOMPARE(evaluationFrm->EvalText->Width(), 9135.0);
-        QCOMPARE(evaluationFrm->EvalText->Height(), 5295.0);
+        QCOMPARE(evaluationFrm->EvalText->Height(), 4755.0);
     }
 
     void geometryIsClampedNotWrapped()

@@ -141,16 +141,18 @@ def main():
     # The results screen: every percentage says what it measures, and the picture where the dot is.
     names = spoken(results)
     check_names("Results", names)
-    auditory = percent(names, r"Auditory (\d+) percent")
-    visual = percent(names, r"Visual (\d+) percent")
-    left = percent(names, r"Left (\d+) percent")
-    right = percent(names, r"Right (\d+) percent")
+    auditory = percent(names, r"Your answers: (\d+) per cent auditory")
+    visual = percent(names, r"Your answers: (\d+) per cent visual")
+    left = percent(names, r"Your answers: (\d+) per cent left")
+    right = percent(names, r"Your answers: (\d+) per cent right")
     check(auditory + visual == 100 and left + right == 100, "Results: each pair adds up to 100")
-    profile = f"{left} percent left, {visual} percent visual"
-    check(any(r == "image" and n.startswith("Brain") and n.endswith(profile) for r, n in names),
+    profile = f"{left} per cent left, {visual} per cent visual"
+    check(any(r == "image" and n.startswith("Drawing of the brain") and n.endswith(profile) for r, n in names),
           f"Results: the brain picture tells the profile, {profile}")
-    check(any(r == "image" and n.startswith("Red dot") and n.endswith(profile) for r, n in names),
+    check(any(r == "image" and n.startswith("Dot where your answers fall") and n.endswith(profile) for r, n in names),
           "Results: the red dot tells the profile")
+    check(any(n.startswith("From your 20 answers: ") for _, n in names),
+          "Results: how many answers the profile rests on")
     check(any(r == "push button" and n == "Personal Evaluation" for r, n in names),
           "Results: the Personal Evaluation button")
 
@@ -159,9 +161,9 @@ def main():
     evaluation = until(lambda: window("Personal Evaluation"), "the Personal Evaluation screen")
     names = spoken(evaluation)
     check_names("Personal Evaluation", names)
-    check(any(n == f"Left to right scale: {right} percent right" for _, n in names),
+    check(any(n == f"Left to right scale: your answers {right} per cent right" for _, n in names),
           "Personal Evaluation: the left to right scale says where the profile stands")
-    check(any(n == f"Visual to auditory scale: {auditory} percent auditory" for _, n in names),
+    check(any(n == f"Visual to auditory scale: your answers {auditory} per cent auditory" for _, n in names),
           "Personal Evaluation: the visual to auditory scale says where the profile stands")
     check(all("[---" not in n for _, n in names), "Personal Evaluation: no scale is read as dashes")
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Layout authoring mode as an author uses it: all sixty questions in order, the nudge keys on a
-// selected item, and "Save positions" writing the two position modules.
+// selected item, and "Save Positions" writing the two position modules.
 
 #include "app/State.h"
 #include "authoring/PositionModule.h"

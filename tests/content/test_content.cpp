@@ -10,13 +10,19 @@
 #include "content/SetText.h"
 #include "content/Tally.h"
 #include "forms/Fonts.h"
+#include "results/AnswerCounts.h"
+#include "results/EvaluationFrm.h"
 #include "results/Profile.h"
+#include "results/YourBrainFrm.h"
+#include "screens/IntroductionFrm.h"
 #include "screens/QuestionFrm.h"
+#include "screens/WelcomeFrm.h"
 #include "tests/CodeTable.h"
 #include "tools/PictureBook.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -96,7 +102,7 @@ private slots:
         QCOMPARE(LabelTexts[3], QStringLiteral("Cortexia"));
         QCOMPARE(LabelTexts[4].left(9), QStringLiteral("Question "));
         QCOMPARE(LabelTexts[13], QStringLiteral("        Left [----------|----------|----------|----------] Right"));
-        QCOMPARE(LabelTexts[15].size(), 524);
+        QCOMPARE(LabelTexts[15].size(), 532);
         // The introduction says plainly what kind of exercise this is.
         QVERIFY(LabelTexts[15].contains(QStringLiteral("not a scientific, medical or psychological test")));
         QCOMPARE(LabelLayout::DisplayText(LabelTexts[1]).count(QLatin1Char('&')), 1);
@@ -466,16 +472,89 @@ private slots:
         QCOMPARE(faults, QStringList());
     }
 
-    // Each spoken text holds the numbers the screens put into it, and nothing else of the kind.
-    void spokenTextsHoldTheirNumbers()
+    // Each spoken text and each program text the screens fill in holds the places they fill, and no
+    // other: a place missing loses a number, one too many shows as "%3".
+    void textsHoldTheirPlaces_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("places");
         for (int i = 1; i <= SpokenTextCount; ++i) {
-            const int numbers = i == SpokenBrainPicture || i == SpokenRedDot ? 2 : i == SpokenNoAnswer ? 0 : 1;
-            const QString text = SpokenTexts[i];
-            QVERIFY2(!text.trimmed().isEmpty(), SpokenTextNames[i]);
-            for (int n = 1; n <= 3; ++n)
-                QVERIFY2(text.contains(QStringLiteral("%%1").arg(n)) == (n <= numbers), SpokenTextNames[i]);
+            const int places = i == SpokenPlacement ? 2
+                : i == SpokenNoAnswer || i == SpokenBrainPictureNoAnswers || i == SpokenVisualNone
+                    || i == SpokenAuditoryNone || i == SpokenVisualAuditoryScaleNone
+                ? 0
+                : 1;
+            QTest::addRow("spoken %s", SpokenTextNames[i]) << SpokenTexts[i] << places;
         }
+        const QList<std::pair<int, int>> program = {{ProgramPictureDescription, 1}, {ProgramCountsAnswers, 3},
+            {ProgramCountsOneAnswer, 2}, {ProgramCountsLeftRight, 2}, {ProgramCountsLeftRightBoth, 3},
+            {ProgramCountsSenses, 2}, {ProgramCountsSensesAndRest, 3}, {ProgramCountsNoSenses, 0},
+            {ProgramNoAnswers, 0}, {ProgramMapNote, 0}, {ProgramMapNoteNoSenses, 0}, {ProgramMapNoteNoAnswers, 0},
+            {ProgramNoneOnThisScale, 0}, {ProgramEvaluationGoesOn, 0}, {ProgramEvaluationEnds, 0}};
+        for (const auto &[i, places] : program)
+            QTest::addRow("program %s", ProgramTextNames[i]) << ProgramTexts[i] << places;
+    }
+
+    void textsHoldTheirPlaces()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, places);
+        QVERIFY(!text.trimmed().isEmpty());
+        for (int n = 1; n <= 4; ++n)
+            QCOMPARE(text.contains(QStringLiteral("%%1").arg(n)), n <= places);
+    }
+
+    // Every fixed text and the longest of the texts the results screens fill in fit their labels:
+    // no line cut off at the bottom, no single-line label wider than its box.
+    void labelTextsFitTheirLabels()
+    {
+        WelcomeFrm welcome;
+        IntroductionFrm introduction;
+        QuestionFrm question;
+        YourBrainFrm results;
+        EvaluationFrm evaluation;
+        for (Forms::Screen *screen :
+            std::initializer_list<Forms::Screen *> {&welcome, &introduction, &question, &results, &evaluation})
+            screen->Load();
+        // The most figures a sentence of counts can hold: sixty answers of the authoring pass.
+        AnswerCounts::Counts many;
+        many.answers = 60;
+        many.left = 40;
+        many.right = 30;
+        many.bothWays = 10;
+        many.visual = 20;
+        many.auditory = 20;
+        AnswerCounts::Counts leftRightAlone = many;
+        leftRightAlone.visual = leftRightAlone.auditory = 0;
+        AnswerCounts::Counts none;
+        const QStringList counts
+            = {AnswerCounts::Sentence(many), AnswerCounts::Sentence(leftRightAlone), AnswerCounts::Sentence(none)};
+        const QList<std::pair<Forms::Label *, QStringList>> labels = {
+            {welcome.Label1, {LabelTexts[LabelTitleLine]}},
+            {introduction.IntroText[0], {LabelTexts[LabelIntroduction1]}},
+            {introduction.IntroText[1], {LabelTexts[LabelIntroduction2]}},
+            {introduction.IntroText[2], {LabelTexts[LabelIntroduction3]}},
+            {question.ChooseResp, {LabelTexts[LabelChooseResponse]}},
+            {results.Label5, {LabelTexts[LabelProfile]}},
+            {results.CountsLine, counts},
+            {results.MapNote,
+                {ProgramTexts[ProgramMapNote], ProgramTexts[ProgramMapNoteNoSenses],
+                    ProgramTexts[ProgramMapNoteNoAnswers]}},
+            {results.APercent, {ProgramTexts[ProgramNoneOnThisScale], QStringLiteral(" 100 %")}},
+            {evaluation.CountsLine, counts},
+        };
+        for (const auto &[label, texts] : labels)
+            for (const QString &text : texts) {
+                label->SetCaption(text);
+                const QString shown = LabelLayout::DisplayText(text);
+                const QRectF room = label->TextRect();
+                const QString at = label->parentWidget()->objectName() + QLatin1Char('.') + label->objectName()
+                    + QStringLiteral(": ") + text;
+                QVERIFY2(LabelLayout::TextHeight(room, shown, label->Style()) <= room.height(), qPrintable(at));
+                if (!label->Style().wordWrap)
+                    QVERIFY2(
+                        QFontMetricsF(label->Style().font).horizontalAdvance(shown) <= room.width(), qPrintable(at));
+            }
     }
 
     // A damaged text table stops start-up with a message that says where, never an empty table.

@@ -47,6 +47,24 @@ bool Reach(Qt::WindowState state)
     return reached && Host()->windowState() == state;
 }
 
+// Every visible control of a screen that a note overlaps, and the note itself when it is not
+// within the screen.
+QStringList Crowding(Forms::Screen *screen, std::initializer_list<QWidget *> notes, bool withinScreen)
+{
+    QStringList crowding;
+    for (QWidget *note : notes) {
+        const QString name = screen->objectName() + QLatin1Char('.') + note->objectName();
+        if (!note->isVisible())
+            crowding << name + QStringLiteral(" is not shown");
+        if (withinScreen && !screen->rect().contains(note->geometry()))
+            crowding << name + QStringLiteral(" is not within its screen");
+        for (QWidget *other : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (other != note && other->isVisible() && other->geometry().intersects(note->geometry()))
+                crowding << name + QStringLiteral(" overlaps ") + other->objectName();
+    }
+    return crowding;
+}
+
 } // namespace
 
 class TestWindowStates : public QObject {
@@ -157,6 +175,49 @@ private slots:
         for (Forms::Screen *s : Screens())
             QCOMPARE((QList<double> {s->Left(), s->Top(), s->Width(), s->Height()}),
                 (QList<double> {normalAt.x() * 15.0, normalAt.y() * 15.0, 10125.0, 8175.0}));
+    }
+
+    // What the profile rests on and what its picture stands for: on the results screen and, for the
+    // counts, on the evaluation screen, clear of every other control whatever the window's size or
+    // state. A window lower than the screens' design cuts off their lower part, notes included.
+    void notesClearOfEveryControl_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QSize>("size"); // of the window in the normal state
+        QTest::newRow("design size") << int(Qt::WindowNoState) << normalSize;
+        QTest::newRow("larger") << int(Qt::WindowNoState) << QSize(900, 700);
+        QTest::newRow("low") << int(Qt::WindowNoState) << QSize(659, 300);
+        QTest::newRow("maximised") << int(Qt::WindowMaximized) << normalSize;
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen) << normalSize;
+    }
+
+    void notesClearOfEveryControl()
+    {
+        QFETCH(int, state);
+        QFETCH(QSize, size);
+        welcomeFrm->UserName->setFocus();
+        Type(QStringLiteral("Ann"));
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_A);
+        Click(questionFrm->GoToResults);
+        QCOMPARE(Active(), yourBrainFrm);
+        if (state == Qt::WindowNoState) {
+            Host()->resize(size);
+            QTRY_COMPARE(Host()->size(), size);
+        } else if (!Reach(Qt::WindowState(state))) {
+            QSKIP("this platform does not put the window in this state");
+        }
+        const bool whole = size.height() >= normalSize.height();
+        QStringList crowding = Crowding(yourBrainFrm, {yourBrainFrm->CountsLine, yourBrainFrm->MapNote}, whole);
+        Click(yourBrainFrm->Evaluation);
+        QCOMPARE(Active(), evaluationFrm);
+        crowding += Crowding(evaluationFrm, {evaluationFrm->CountsLine}, true);
+        QCOMPARE(crowding, QStringList());
+        if (state == Qt::WindowNoState) {
+            Host()->resize(normalSize);
+            QTRY_COMPARE(Host()->size(), normalSize);
+        }
     }
 
 private:

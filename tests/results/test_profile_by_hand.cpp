@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The profile a person gets from the answers they give, worked out by hand: each row answers twenty
-// fixed questions (or fewer, then Go To Results) and gives the tallies, the four percentages, the
+// fixed questions (or fewer, then Go to Results) and gives the tallies, the four percentages, the
 // red dot's place, both markers' places and the evaluation chosen, as a person would work them
 // out from the response codes, the rounding and the bands. The rows are checked on the results
 // screen, on the evaluation screen and in the saved file, never against the program's own sums.
@@ -141,8 +141,6 @@ private slots:
                                                    << 44 << 5568 << 2450 << 6532.8 << 7094.4 << 17;
         QTest::newRow("seven answered, left 62.5 to even 62")
             << "BABCCAA" << Tallies {1, 2, 5, 3} << 67 << 33 << 62 << 38 << 5436 << 2325 << 6345.6 << 7250.4 << 22;
-        QTest::newRow("none answered") << "" << Tallies {0, 0, 0, 0} << 50 << 50 << 50 << 50 << 5700 << 2750 << 6720.0
-                                       << 6720.0 << 13;
     }
 
     void profileOnEveryScreen()
@@ -202,14 +200,14 @@ private slots:
     }
 
     // Page Down and Page Up move the evaluation's text by a page each, from the Save button, and
-    // stop at either end; the focus stays where it is. The window is made low, so that the text
-    // runs to several pages of its box.
+    // stop at either end; the focus stays where it is, and the line under the text says whether more
+    // follows. The window is made low, so that the text runs to several pages of its box.
     void pageKeysScrollTheEvaluation()
     {
         Answer(QStringLiteral("AAAAAAAAAAAAAAAAAAAA"));
         const QSize designSize = Host()->size();
         Host()->resize(designSize.width(), 300);
-        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 300 * 15.0 + 585 - 2880);
+        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 300 * 15.0 + 585 - 3420);
         Click(yourBrainFrm->Evaluation);
         // The screen gives the focus back to the button that last had it: Tab to Save.
         for (int i = 0; i < 3 && Focus() != evaluationFrm->Save; ++i)
@@ -224,6 +222,14 @@ private slots:
         QCOMPARE(page, view->height());
         QCOMPARE(bar->value(), 0);
         QCOMPARE(firstShown(), 0);
+        const QString more = QStringLiteral("More follows: scroll down or press Page Down"),
+                      end = QStringLiteral("End of your evaluation");
+        QLabel *footer = evaluationFrm->EvalText->Footer();
+        QCOMPARE(footer->text(), more);
+        // Inside the box, under the text, and clear of it.
+        QVERIFY(footer->isVisible());
+        QVERIFY(evaluationFrm->EvalText->rect().contains(footer->geometry()));
+        QVERIFY(!footer->geometry().intersects(view->geometry()));
 
         Key(Qt::Key_PageDown);
         QCOMPARE(bar->value(), page);
@@ -245,10 +251,17 @@ private slots:
             Key(Qt::Key_PageDown);
         Key(Qt::Key_PageDown);
         QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(footer->text(), end);
+        Key(Qt::Key_PageUp);
+        QCOMPARE(footer->text(), more);
         QCOMPARE(Focus(), evaluationFrm->Save);
         QCOMPARE(Host()->Active(), evaluationFrm);
+        // A window tall enough for the whole evaluation shows its end at once.
+        Host()->resize(designSize.width(), 1400);
+        QTRY_COMPARE(bar->maximum(), 0);
+        QCOMPARE(footer->text(), end);
         Host()->resize(designSize);
-        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 5295.0);
+        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 4755.0);
     }
 };
 

@@ -333,6 +333,113 @@ private slots:
         QVERIFY(buttonShown);
     }
 
+    // With no answer, Go to Results says there is nothing to show: no figures, no dot and no
+    // evaluation to open or save; reviewing, starting again and leaving still work, and the keyboard
+    // walks the buttons that are left in their usual order.
+    void noAnswersGiveNoProfile()
+    {
+        ToWelcome();
+        Type(QStringLiteral("Ann"));
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+        QCOMPARE(Host()->Active(), questionFrm);
+        QCOMPARE(CurrentQuestion, Integer(1));
+        Click(questionFrm->GoToResults);
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+        QCOMPARE(yourBrainFrm->CountsLine->Caption(),
+            QStringLiteral("You gave no answers, so there is no profile to show: the percentages, the dot and a "
+                           "personal evaluation all rest on your answers."));
+        for (QWidget *measured : std::initializer_list<QWidget *> {yourBrainFrm->APercent, yourBrainFrm->VPercent,
+                 yourBrainFrm->LBPercent, yourBrainFrm->RBPercent, yourBrainFrm->RedDot, yourBrainFrm->Evaluation})
+            QVERIFY2(!measured->isVisible(), qPrintable(measured->objectName()));
+        for (QWidget *shown :
+            std::initializer_list<QWidget *> {yourBrainFrm->Picture1, yourBrainFrm->Label1, yourBrainFrm->Label5,
+                yourBrainFrm->MapNote, yourBrainFrm->Review, yourBrainFrm->StartAgain, yourBrainFrm->ExitBut})
+            QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+        QVERIFY(!yourBrainFrm->MapNote->Caption().contains(QStringLiteral("marks where")));
+
+        yourBrainFrm->Review->setFocus(); // the screen gives the focus back to the button that last had it
+        for (QWidget *next :
+            std::initializer_list<QWidget *> {yourBrainFrm->StartAgain, yourBrainFrm->ExitBut, yourBrainFrm->Review}) {
+            Key(Qt::Key_Tab);
+            QCOMPARE(Focus(), next);
+        }
+        Click(yourBrainFrm->Picture1); // elsewhere it hands the focus to Personal Evaluation
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+        QVERIFY(Focus()->isVisible());
+
+        Key(Qt::Key_Return); // Review Answers
+        QCOMPARE(Host()->Active(), questionFrm);
+        QCOMPARE(QuestionMode, QuestionModes::Reviewing);
+        Click(questionFrm->GoToResults);
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+        QVERIFY(!yourBrainFrm->Evaluation->isVisible());
+        const int ends = endCalls;
+        Click(yourBrainFrm->ExitBut);
+        QCOMPARE(endCalls, ends + 1);
+        Click(yourBrainFrm->StartAgain);
+        QCOMPARE(Host()->Active(), welcomeFrm);
+    }
+
+    // What the results and the evaluation say the profile rests on, for answers of known kinds (each
+    // sentence and figure worked out by hand from the codes), and how a scale no answer leaned on is
+    // shown: "none" instead of 50, and no marker, while the evaluation is still chosen from the 50.
+    void profileRestsOnTheAnswers_data()
+    {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QStringList>("shown"); // Auditory, Visual, Left, Right
+        QTest::addColumn<int>("evaluation");
+
+        QTest::newRow("one answer") << QStringList {"1001"}
+                                    << "From your one answer: 0 leaned left and 1 right; 1 leaned towards seeing and 0 "
+                                       "towards hearing."
+                                    << QStringList {" 0 %", " 100 %", " 0 %", " 100 %"} << 5;
+        // Right 1 of 3, 33 %: band 1; Auditory 50 as ever when no answer leaned either way: band 3.
+        QTest::newRow("left and right alone") << QStringList {"0011", "0010"}
+                                              << "From your 2 answers: 2 leaned left and 1 right, 1 of them both ways; "
+                                                 "none leaned towards seeing or hearing."
+                                              << QStringList {"none", "none", " 67 %", " 33 %"} << 11;
+        // Right 7 of 20, 35 %: band 1; Auditory 5 of 14, 35.7 %, 36: band 1.
+        QTest::newRow("13 left against 7 right")
+            << QStringList {"1010", "1010", "1010", "1010", "1010", "1010", "1010", "0110", "0110", "0010", "0010",
+                   "0010", "0010", "1001", "1001", "0101", "0101", "0101", "0001", "0001"}
+            << "From your 20 answers: 13 leaned left and 7 right; 9 leaned towards seeing, 5 towards hearing and 6 "
+               "towards neither."
+            << QStringList {" 36 %", " 64 %", " 65 %", " 35 %"} << 1;
+    }
+
+    void profileRestsOnTheAnswers()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(QString, counts);
+        QFETCH(QStringList, shown);
+        QFETCH(int, evaluation);
+        ToWelcome();
+        AnswerWithCodes(codes);
+        const bool senses = shown[0] != QLatin1String("none");
+
+        QCOMPARE(yourBrainFrm->CountsLine->Caption(), counts);
+        QCOMPARE((QStringList {yourBrainFrm->APercent->Caption(), yourBrainFrm->VPercent->Caption(),
+                     yourBrainFrm->LBPercent->Caption(), yourBrainFrm->RBPercent->Caption()}),
+            shown);
+        QVERIFY(yourBrainFrm->RedDot->isVisible());
+        QCOMPARE(yourBrainFrm->MapNote->Caption().contains(QStringLiteral("halfway")), !senses);
+
+        Click(yourBrainFrm->Evaluation);
+        QCOMPARE(Host()->Active(), evaluationFrm);
+        QCOMPARE(evaluationFrm->CountsLine->Caption(), counts);
+        QCOMPARE(EvalNumber, Integer(evaluation));
+        QVERIFY(evaluationFrm->LeftRight->isVisible());
+        QCOMPARE(evaluationFrm->VisualAuditory->isVisible(), senses);
+        // The saved file is the evaluation alone, as ever.
+        QFile::remove(SavedFile());
+        Click(evaluationFrm->Save);
+        QFile file(SavedFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!QString::fromUtf8(file.readAll()).contains(QStringLiteral("leaned")));
+    }
+
     void returnShowsTheSameProfile()
     {
         AnswerAll(Qt::Key_C);

@@ -439,7 +439,7 @@ private slots:
     }
 
     // A button's double-click that changes the screen does not press what the next screen has
-    // under the mouse: Go To Results stands where the results screen has Start New Assessment,
+    // under the mouse: Go to Results stands where the results screen has Start New Assessment,
     // and Next where it has Personal Evaluation.
     void doubleClickedButtonClicksOnce()
     {
@@ -500,7 +500,7 @@ private slots:
     }
 
     // Enter held on the name box moves on to the introduction once: its repeats do not press
-    // Begin Questions there, nor Go To Results after it.
+    // Begin Questions there, nor Go to Results after it.
     void heldEnterMovesOnOnce()
     {
         BackToWelcome();

@@ -79,7 +79,7 @@ QList<ShownPicture> EveryPicture()
                 InBox(Images::Picture(Images::SlotOf(q, i + 1)), box->size(), i < 2 ? Qt::white : Forms::ScreenColor)});
         }
     }
-    Click(questionFrm->GoToResults);
+    Key(Qt::Key_A); // the last question answered: the results, with the dot, follow
     all.append({QStringLiteral("brain"), Grab(yourBrainFrm->Picture1),
         InBox(yourBrainFrm->Picture1->Picture(), yourBrainFrm->Picture1->size(), Forms::ScreenColor)});
     all.append({QStringLiteral("red dot"), Grab(yourBrainFrm->RedDot),
