@@ -95,8 +95,9 @@ inline constexpr const char *SpokenTextNames[SpokenTextCount + 1]
 extern QString SpokenTexts[SpokenTextCount + 1];
 
 // The program's own words outside the screens' tables: why a file could not be saved, what the
-// save messages say, and the captions and names the screens set once. By number here and by name in
-// content/texts.json's "programTexts". Messages are stored line by line: no text holds a line break.
+// save messages say, the captions and names the screens set once, and the printed report's words.
+// By number here and by name in content/texts.json's "programTexts". Messages are stored line by
+// line: no text holds a line break.
 enum ProgramText : int {
     ProgramNoSpace = 1,
     ProgramQuotaUsedUp,
@@ -122,15 +123,29 @@ enum ProgramText : int {
     ProgramExplanation,
     ProgramClassification,
     ProgramPictureDescription, // " (picture: %1)": added to a stem for screen readers, %1 the description
-    ProgramTextCount = ProgramPictureDescription
+    ProgramSaveAsPdf,
+    ProgramPrint,
+    ProgramPdfFiles,
+    ProgramSavedAs,    // "%1" the file's name, "%2" its folder
+    ProgramHomeFolder, // the home folder's name at the start of a folder shown to the person
+    ProgramReportSubject,
+    ProgramReportFraming,
+    ProgramReportAnswered, // %1 questions answered of %2 asked
+    ProgramReportShare,    // under a percentage: %1 answers that lean that way of %2 that lean either way
+    ProgramReportShareNote,
+    ProgramReportAnswers,
+    ProgramReportNotAnswered,
+    ProgramReportPage, // %1 the page, %2 the number of pages
+    ProgramTextCount = ProgramReportPage
 };
 
 // The names of the program texts in content/texts.json, by number.
-inline constexpr const char *ProgramTextNames[ProgramTextCount + 1]
-    = {"", "noSpace", "quotaUsedUp", "notAllowed", "readOnlyDisk", "nameTooLong", "diskError", "nameCharacters",
-        "folderMissing", "takenByLink", "takenByFolder", "takenByOther", "textFiles", "evaluationNotSaved",
-        "desktopFolder", "doesNotExist", "saveElsewhere", "savePositions", "layoutNotSaved", "positionsKept",
-        "positionsSplit", "back", "explanation", "classification", "pictureDescription"};
+inline constexpr const char *ProgramTextNames[ProgramTextCount + 1] = {"", "noSpace", "quotaUsedUp", "notAllowed",
+    "readOnlyDisk", "nameTooLong", "diskError", "nameCharacters", "folderMissing", "takenByLink", "takenByFolder",
+    "takenByOther", "textFiles", "evaluationNotSaved", "desktopFolder", "doesNotExist", "saveElsewhere",
+    "savePositions", "layoutNotSaved", "positionsKept", "positionsSplit", "back", "explanation", "classification",
+    "pictureDescription", "saveAsPdf", "print", "pdfFiles", "savedAs", "homeFolder", "reportSubject", "reportFraming",
+    "reportAnswered", "reportShare", "reportShareNote", "reportAnswers", "reportNotAnswered", "reportPage"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 
