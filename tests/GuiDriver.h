@@ -57,6 +57,15 @@ inline void Start(Integer programMode, QTemporaryDir &top)
     }
 }
 
+// Before each case of a suite that saves: no message left from the case before, and the window
+// active again (a message box shown before took the activation with it).
+inline void FreshCase()
+{
+    messages.clear();
+    Host()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Host()));
+}
+
 // The control that has the keyboard focus, or the window.
 inline QWidget *Focus()
 {
@@ -100,6 +109,13 @@ inline void OnToEvaluation()
     Click(questionFrm->GoToResults);
     Click(yourBrainFrm->Evaluation);
     QCOMPARE(Host()->Active(), evaluationFrm);
+}
+
+// The evaluation screen's button that saves the file of this extension: ".TXT" the evaluation's
+// text file, ".pdf" its printed report.
+inline Forms::Button *SaveButton(const QString &extension)
+{
+    return extension == QLatin1String(".pdf") ? evaluationFrm->SavePdf : evaluationFrm->Save;
 }
 
 // The screens that are shown, by name.

@@ -132,7 +132,9 @@ private slots:
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Welcome"));
     }
 
-    // Resizing the window resizes every screen; the evaluation screen's bottom controls follow.
+    // Resizing the window resizes every screen; the evaluation screen's bottom controls follow: the
+    // text stops 3255 twips above the screen's bottom edge, the buttons stand 225 below it, and the
+    // line saying where a file went 675 below their top.
     void oneSizeForAllScreens()
     {
         Host()->resize(700, 560);
@@ -143,16 +145,18 @@ private slots:
             QCOMPARE(s->Width(), width);
             QCOMPARE(s->Height(), height);
         }
-        for (Forms::Button *b : {evaluationFrm->Save, evaluationFrm->ReturnBut, evaluationFrm->NextEval})
-            QCOMPARE(b->Top(), height - 1335);
-        QCOMPARE(evaluationFrm->EvalText->Height(), height - 2880);
+        for (Forms::Button *b : {evaluationFrm->Save, evaluationFrm->SavePdf, evaluationFrm->PrintBut,
+                 evaluationFrm->ReturnBut, evaluationFrm->NextEval})
+            QCOMPARE(b->Top(), height - 1710);
+        QCOMPARE(evaluationFrm->SavedTo->Top(), height - 1035);
+        QCOMPARE(evaluationFrm->EvalText->Height(), height - 3255);
         QCOMPARE(evaluationFrm->EvalText->Width(), width - 990);
 
         // Back to the design size: the design layout again.
         Host()->resize(659, 506);
-        QTRY_COMPARE(evaluationFrm->Save->Top(), 6840.0);
+        QTRY_COMPARE(evaluationFrm->Save->Top(), 6465.0);
         QCOMPARE(evaluationFrm->EvalText->Width(), 9135.0);
-        QCOMPARE(evaluationFrm->EvalText->Height(), 5295.0);
+        QCOMPARE(evaluationFrm->EvalText->Height(), 4920.0);
     }
 
     void geometryIsClampedNotWrapped()

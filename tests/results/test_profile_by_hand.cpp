@@ -210,10 +210,10 @@ private slots:
         Answer(QStringLiteral("AAAAAAAAAAAAAAAAAAAA"));
         const QSize designSize = Host()->size();
         Host()->resize(designSize.width(), 300);
-        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 300 * 15.0 + 585 - 2880);
+        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 300 * 15.0 + 585 - 3255);
         Click(yourBrainFrm->Evaluation);
         // The screen gives the focus back to the button that last had it: Tab to Save.
-        for (int i = 0; i < 3 && Focus() != evaluationFrm->Save; ++i)
+        for (int i = 0; i < 5 && Focus() != evaluationFrm->Save; ++i)
             Key(Qt::Key_Tab);
         QCOMPARE(Focus(), evaluationFrm->Save);
         QScrollBar *bar = evaluationFrm->EvalText->verticalScrollBar();
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(Focus(), evaluationFrm->Save);
         QCOMPARE(Host()->Active(), evaluationFrm);
         Host()->resize(designSize);
-        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 5295.0);
+        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 4920.0);
     }
 };
 
