@@ -2,14 +2,23 @@
 // cortexia-gallery: renders, without a display, every screen of the program and every question in
 // the reviewing state (response A recorded) to PNG files, for authors to look at.
 //   welcome.png, introduction.png, asking.png, question-NN.png (NN = 01..60), results.png,
-//   evaluation-NN.png (NN = 01..25, for the name "Ann").
+//   evaluation-NN.png (NN = 01..25, for the name "Ann"), evaluation-saved.png (the last one saved,
+//   as "Cortexia for  Ann.TXT" in the output folder), and the printed report of one run of twenty
+//   questions: report.pdf, written by the program's own code, and its pages as report-N.png.
+// The report's pages are rendered from the PDF with pdftoppm (Debian package poppler-utils), at 96
+// dots an inch times the screen's pixel ratio; without pdftoppm only report.pdf is written.
 //
 // Usage: cortexia-gallery <output folder> [authoring]
 
 #include "app/HandOff.h"
 #include "app/State.h"
+#include "content/SetText.h"
+#include "content/Tally.h"
+#include "forms/SaveFile.h"
 #include "forms/Screen.h"
 #include "results/EvaluationFrm.h"
+#include "results/Report.h"
+#include "results/ReportFile.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
 #include "screens/QuestionDraw.h"
@@ -19,6 +28,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -33,6 +44,43 @@ void Snap(const QString &name)
     QApplication::processEvents();
     if (!Host()->grab().save(out.filePath(name + QStringLiteral(".png"))))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+}
+
+// The printed report of twenty questions with pictures of every kind, the responses taken in turn,
+// as the evaluation screen on show would print it; its pages rendered from the PDF.
+bool RenderReport()
+{
+    const Integer questions[20] = {8, 1, 31, 43, 52, 38, 10, 30, 35, 47, 51, 54, 48, 6, 12, 20, 25, 40, 56, 60};
+    std::fill(std::begin(YourAnswers), std::end(YourAnswers), Integer(0));
+    std::fill(std::begin(YourScores), std::end(YourScores), Integer(0));
+    QuestionOrder[0] = 20;
+    for (int i = 0; i < 20; ++i) {
+        QuestionOrder[i + 1] = questions[i];
+        YourAnswers[questions[i]] = static_cast<Integer>(1 + i % 3);
+        Tally::AddCode(YourScores, AnswerCodes[questions[i]][1 + i % 3]);
+    }
+    evaluationFrm->ReturnBut->click();
+    yourBrainFrm->Evaluation->click();
+    ResultRecord::Result result = CurrentResult();
+    result.written = QDateTime(QDate(2026, 12, 15), QTime(10, 0)); // the same pages on every render
+    const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+    const QString error = SaveFile::WriteWholeFile(pdf, Report::Pdf(result));
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(pdf), qPrintable(error));
+        return false;
+    }
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) {
+        std::fprintf(stderr, "pdftoppm (poppler-utils) is missing: report.pdf written, its pages not rendered\n");
+        return true;
+    }
+    const int dpi = qRound(96 * Host()->devicePixelRatioF());
+    const int status = QProcess::execute(pdftoppm,
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf,
+            out.filePath(QStringLiteral("report"))});
+    if (status != 0)
+        std::fprintf(stderr, "pdftoppm could not render %s\n", qPrintable(pdf));
+    return status == 0;
 }
 
 } // namespace
@@ -107,5 +155,11 @@ int main(int argc, char *argv[])
         }
         Snap(QStringLiteral("evaluation-%1").arg(e, 2, 10, QLatin1Char('0')));
     }
+    // The last evaluation saved, into the gallery's own folder: the line under the buttons.
+    DesktopPath = QDir::toNativeSeparators(out.absolutePath()) + QDir::separator();
+    evaluationFrm->Save->click();
+    Snap(QStringLiteral("evaluation-saved"));
+    if (!RenderReport())
+        ++wrong;
     return wrong == 0 ? 0 : 1;
 }
