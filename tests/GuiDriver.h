@@ -4,6 +4,7 @@
 // Drives the program as a person does, with keys and clicks on the real widgets, for the GUI tests.
 
 #include "forms/MessageBox.h"
+#include "forms/PrintPreview.h"
 #include "forms/Screen.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +47,14 @@ inline void Start(Integer programMode, QTemporaryDir &top)
     QDir::setCurrent(top.filePath(QStringLiteral("work/here")));
     Forms::EndProgram = [] { ++endCalls; };
     MessageBox::Intercept = [](const QString &, const QString &text) { messages << text; };
+    // Print... draws its pages as it would for a printer, into a file of the test's own, instead
+    // of waiting in the modal preview.
+    PrintPreview::Intercept
+        = [printed = top.filePath(QStringLiteral("printed.pdf"))](QPrinter &printer, const PrintPreview::Paint &paint) {
+              printer.setOutputFormat(QPrinter::PdfFormat);
+              printer.setOutputFileName(printed);
+              paint(&printer);
+          };
     Main(ProgramModeOf(programMode));
     QVERIFY(QTest::qWaitForWindowExposed(Host()));
     if (OnWayland()) {

@@ -389,6 +389,7 @@ private slots:
         const QString printed = top.filePath(QStringLiteral("printed.pdf"));
         QPageSize paper;
         int previews = 0;
+        const auto intercept = PrintPreview::Intercept;
         PrintPreview::Intercept = [&](QPrinter &printer, const PrintPreview::Paint &paint) {
             ++previews;
             paper = printer.pageLayout().pageSize();
@@ -425,6 +426,7 @@ private slots:
         };
         QTimer::singleShot(0, look);
         Click(evaluationFrm->PrintBut);
+        PrintPreview::Intercept = intercept;
         QCOMPARE(shown, count);
         QCOMPARE(Host()->Active(), evaluationFrm);
         QVERIFY(messages.isEmpty());
