@@ -140,12 +140,15 @@ struct Pages {
         }
     }
 
-    // Lines in the flow, from the current height down, breaking to a new page between lines.
+    // Lines in the flow, from the current height down, breaking to a new page between lines; never
+    // after a paragraph's first line or before its last, so neither stands alone.
     void Flow(const Laid &laid, double left)
     {
-        for (int i = 0; i < laid->lineCount(); ++i) {
+        const int count = laid->lineCount();
+        for (int i = 0; i < count; ++i) {
             const double lineHeight = laid->lineAt(i).height();
-            Keep(lineHeight);
+            const bool pair = (i == 0 || i == count - 2) && i + 1 < count;
+            Keep(lineHeight + (pair ? laid->lineAt(i + 1).height() : 0));
             const QPointF at(left, y);
             Add([laid, i, at](QPainter &painter) { laid->lineAt(i).draw(&painter, at); });
             y += lineHeight;

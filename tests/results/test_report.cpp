@@ -73,6 +73,13 @@ QString TextOf(const QString &pdf, bool firstPageOnly = false)
     return Words(QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), arguments)));
 }
 
+// The text without the page numbers, which stand between the two parts of a paragraph broken
+// across pages.
+QString WithoutPageNumbers(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("Page \\d+ of \\d+")));
+}
+
 // A percentage rounded to the nearest whole number, a half to the even one; 50 of nothing.
 int Percent(int part, int whole)
 {
@@ -279,10 +286,11 @@ private slots:
             const QString heading = QStringLiteral("Question %1 of 20").arg(position);
             QVERIFY2(text.count(heading) == 1, qPrintable(heading));
         }
+        const QString body = Squeezed(WithoutPageNumbers(text));
         for (const auto &[q, r] : asked)
             if (r)
-                QVERIFY2(Squeezed(text).contains(Squeezed(ExplanationTexts[q][r])),
-                    qPrintable(QStringLiteral("question %1").arg(q)));
+                QVERIFY2(
+                    body.contains(Squeezed(ExplanationTexts[q][r])), qPrintable(QStringLiteral("question %1").arg(q)));
         QCOMPARE(text.count(QStringLiteral("Your answer was: Not answered")), 20 - answered);
 
         // Every font embedded; the bundled faces among them.
