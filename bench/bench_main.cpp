@@ -2,13 +2,14 @@
 // cortexia-bench: measures the program and prints one table. A measurement, not a test: it always
 // ends with status 0. The platform is offscreen unless QT_QPA_PLATFORM says otherwise.
 //
-//   cortexia-bench [--runs N] [--rounds N] [--assessments N]
+//   cortexia-bench [--runs N] [--rounds N] [--assessments N] [--reports N]
 //
 // --runs: start-up runs of each child (20); --rounds: passes over the sixty questions (40);
-// --assessments: scripted assessments in each of three processes (5).
+// --assessments: scripted assessments in each of three processes (5); --reports: printed reports
+// of twenty answers written in one process (30).
 //
 // The driver spawns the start-up children (cortexia-bench-app, cortexia-bench-bare) and itself,
-// with --questions or --assessment, for the in-process measurements; every child prints
+// with --questions, --assessment or --report, for the in-process measurements; every child prints
 // "key value" lines.
 
 #include "app/HandOff.h"
@@ -17,6 +18,8 @@
 #include "forms/MessageBox.h"
 #include "forms/Screen.h"
 #include "results/EvaluationFrm.h"
+#include "results/Report.h"
+#include "results/ReportFile.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
 #include "screens/QuestionFrm.h"
@@ -25,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,6 +52,7 @@ using StartupProbe::NowNs;
 constexpr double StartupRatioGoal = 1.2;
 constexpr double DisplayMedianGoalMs = 0.2;
 constexpr double MemoryGoalMiB = 8.0;
+constexpr double ReportGoalMs = 150.0;
 
 // ---------------------------------------------------------------------------------------------
 // Figures
@@ -311,6 +316,60 @@ int RunAssessment(int argc, char *argv[], int rounds)
     std::_Exit(0);
 }
 
+// The printed report of twenty answers: the PDF made in memory (laid out, drawn, fonts embedded,
+// the result attached), rounds times; then Save as PDF clicked as a person clicks it, which also
+// writes the file to the desktop and flushes it to the disk. The first of each is reported apart:
+// it reads the picture descriptions and the faces' outlines.
+int RunReport(int argc, char *argv[], int rounds)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Cortexia"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    Sandbox sandbox;
+    sandbox.Start(2);
+    welcomeFrm->UserName->setFocus();
+    Type("Ann");
+    Key(Qt::Key_Return);
+    Settle();
+    Click(introductionFrm->AskQuestions);
+    Settle();
+    const Qt::Key letters[3] = {Qt::Key_A, Qt::Key_B, Qt::Key_C};
+    for (int i = 0; i < 20; ++i) {
+        Key(letters[i % 3]);
+        Settle();
+    }
+    if (Host()->Active() != yourBrainFrm)
+        Fail("twenty answers did not lead to the results");
+    Click(yourBrainFrm->Evaluation);
+    Settle();
+
+    const ResultRecord::Result result = CurrentResult();
+    std::vector<double> made;
+    qsizetype bytes = 0;
+    for (int round = 0; round <= rounds; ++round) {
+        const qint64 t0 = NowNs();
+        bytes = Report::Pdf(result).size();
+        made.push_back(Ms(t0, NowNs()));
+    }
+    std::printf("report_first_ms %.6f\n", made.front());
+    made.erase(made.begin());
+    PrintSummary("report", made);
+    std::printf("report_bytes %lld\n", static_cast<long long>(bytes));
+
+    std::vector<double> saved;
+    for (int round = 0; round < std::max(3, rounds / 3); ++round) {
+        const qint64 t0 = NowNs();
+        Click(evaluationFrm->SavePdf);
+        saved.push_back(Ms(t0, NowNs()));
+        if (!sandbox.messages.isEmpty()
+            || !QFileInfo::exists(sandbox.Desktop() + QStringLiteral("/Cortexia for  Ann.pdf")))
+            Fail("the report was not saved");
+    }
+    PrintSummary("save", saved);
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The driver
 
@@ -474,10 +533,10 @@ void MeasureAssessments(
 // The figures the table and its goals are made of.
 struct Figures {
     StartupFigures startup;
-    ChildRun questions, questions2;
+    ChildRun questions, questions2, report;
     std::vector<double> cold, warm;
     Summary ap, bp, af, bf, as, am, bm;
-    double ratio = NAN, memoryGap = NAN, askingMedian = NAN, reviewMedian = NAN;
+    double ratio = NAN, memoryGap = NAN, askingMedian = NAN, reviewMedian = NAN, reportMedian = NAN;
 
     void ComputeSummaries()
     {
@@ -492,6 +551,7 @@ struct Figures {
         memoryGap = am.median - bm.median;
         askingMedian = questions.Number(QStringLiteral("asking_median_ms"));
         reviewMedian = questions.Number(QStringLiteral("review_median_ms"));
+        reportMedian = report.Number(QStringLiteral("report_median_ms"));
     }
 };
 
@@ -566,6 +626,26 @@ void PrintMemory(const Figures &f)
         Verdict(f.memoryGap <= MemoryGoalMiB));
 }
 
+void PrintReport(const Figures &f, int reports)
+{
+    const ChildRun &r = f.report;
+    std::printf("\n5. The printed report of twenty answers as a PDF (%d made in one process), ms\n", reports);
+    Line();
+    std::printf("%-34s %9s %9s %9s %9s\n", "", "median", "p95", "min", "max");
+    for (const char *what : {"report", "save"})
+        std::printf("%-34s %9.2f %9.2f %9.2f %9.2f\n",
+            QLatin1String(what) == QLatin1String("report") ? "made in memory" : "Save as PDF clicked (to disk)",
+            r.Number(QLatin1String(what) + QStringLiteral("_median_ms")),
+            r.Number(QLatin1String(what) + QStringLiteral("_p95_ms")),
+            r.Number(QLatin1String(what) + QStringLiteral("_min_ms")),
+            r.Number(QLatin1String(what) + QStringLiteral("_max_ms")));
+    std::printf("%-34s %9.2f ms (reads the picture descriptions and the faces)\n", "the first in the process",
+        r.Number(QStringLiteral("report_first_ms")));
+    std::printf("%-34s %9.0f KiB\n", "size of the file", r.Number(QStringLiteral("report_bytes")) / 1024.0);
+    std::printf("%-34s %9.2f ms  goal < %.0f ms   %s\n", "made in memory (median)", f.reportMedian, ReportGoalMs,
+        Verdict(f.reportMedian < ReportGoalMs));
+}
+
 void PrintGoal(const char *what, const QString &figure, const char *goal, bool met)
 {
     std::printf("%-46s %-14s %-14s %s\n", what, qPrintable(figure), goal, Verdict(met));
@@ -584,6 +664,8 @@ void PrintGoals(const Figures &f)
     PrintGoal("DisplayQuestion median per call (reviewing)",
         QString::number(f.reviewMedian, 'f', 4) + QStringLiteral(" ms"), "< 0.2 ms",
         f.reviewMedian < DisplayMedianGoalMs);
+    PrintGoal("printed report of 20 answers, median", QString::number(f.reportMedian, 'f', 1) + QStringLiteral(" ms"),
+        "< 150 ms", f.reportMedian < ReportGoalMs);
     PrintGoal("peak memory, real - bare", QString::number(f.memoryGap, 'f', 2) + QStringLiteral(" MiB"), "<= 8 MiB",
         f.memoryGap <= MemoryGoalMiB);
 }
@@ -604,6 +686,7 @@ int Drive(int argc, char *argv[])
     const int runs = Option(args, QStringLiteral("--runs"), 20);
     const int rounds = Option(args, QStringLiteral("--rounds"), 40);
     const int assessments = Option(args, QStringLiteral("--assessments"), 5);
+    const int reports = Option(args, QStringLiteral("--reports"), 30);
     const QString dir = QCoreApplication::applicationDirPath();
     const QString self = QCoreApplication::applicationFilePath();
     QStringList errors;
@@ -619,12 +702,16 @@ int Drive(int argc, char *argv[])
     // The same at scale 2, where every picture is drawn afresh from its description.
     f.questions2 = RunQuestionsChild(self, rounds, QStringLiteral("2"), errors);
     MeasureAssessments(self, assessments, f.cold, f.warm, errors);
+    f.report = Run(self, {QStringLiteral("--report"), QString::number(reports)}, 600000);
+    if (!f.report.ok)
+        errors << f.report.error;
     f.ComputeSummaries();
 
     PrintStartup(f);
     PrintQuestions(f, rounds);
     PrintAssessments(f);
     PrintMemory(f);
+    PrintReport(f, reports);
     PrintGoals(f);
     PrintErrors(errors);
     std::fflush(nullptr);
@@ -637,9 +724,11 @@ int main(int argc, char *argv[])
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const int count = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 1;
-    if (mode == "--questions" || mode == "--assessment") {
+    if (mode == "--questions" || mode == "--assessment" || mode == "--report") {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (mode == "--report")
+            return RunReport(argc, argv, count);
         return mode == "--questions" ? RunQuestions(argc, argv, count) : RunAssessment(argc, argv, count);
     }
     return Drive(argc, argv);

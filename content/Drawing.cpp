@@ -47,12 +47,19 @@ int Nearest(QRgb c)
 
 QString Draw(QImage &image, const QJsonArray &shapes, QPointF origin, double scale)
 {
-    Fonts::AddDrawingFaces();
     QPainter painter(&image);
     painter.scale(scale, scale);
+    return Draw(painter, shapes, origin);
+}
+
+QString Draw(QPainter &painter, const QJsonArray &shapes, QPointF origin)
+{
+    Fonts::AddDrawingFaces();
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    for (int i = 0; i < shapes.size(); ++i) {
+    QString error;
+    for (int i = 0; i < shapes.size() && error.isEmpty(); ++i) {
         const QJsonObject s = shapes[i].toObject();
         const QString shape = s.value(QLatin1String("shape")).toString();
         const QString fill = s.value(QLatin1String("fill")).toString();
@@ -91,10 +98,11 @@ QString Draw(QImage &image, const QJsonArray &shapes, QPointF origin, double sca
                 QPointF(s.value(QLatin1String("x")).toDouble(), s.value(QLatin1String("y")).toDouble()) + origin,
                 s.value(QLatin1String("text")).toString());
         } else {
-            return QStringLiteral("shape %1: unknown shape \"%2\"").arg(i).arg(shape);
+            error = QStringLiteral("shape %1: unknown shape \"%2\"").arg(i).arg(shape);
         }
     }
-    return {};
+    painter.restore();
+    return error;
 }
 
 QByteArray Bitmap24(const QImage &source)

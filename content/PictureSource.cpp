@@ -105,9 +105,14 @@ QImage DrawScreenPicture(const QJsonObject &description, qreal ratio, QString &e
     return image;
 }
 
+QJsonObject ScreenPicture(const QString &name)
+{
+    return Program().screens.value(name).toObject();
+}
+
 QImage DrawScreenPicture(const QString &name, qreal ratio)
 {
-    const QJsonObject description = Program().screens.value(name).toObject();
+    const QJsonObject description = ScreenPicture(name);
     if (description.isEmpty())
         return {};
     QString error;

@@ -47,4 +47,8 @@ QImage DrawScreenPicture(const QJsonObject &description, qreal ratio, QString &e
 // The same from the program's own copy of the book; a null image when it cannot be drawn.
 QImage DrawScreenPicture(const QString &name, qreal ratio);
 
+// The description of a picture of the screens in the program's own copy of the book ("size",
+// "background", "draw"), for drawing it with Draw onto a printer's page; empty when there is none.
+QJsonObject ScreenPicture(const QString &name);
+
 } // namespace PictureSource

@@ -103,8 +103,9 @@ inline constexpr const char *SpokenTextNames[SpokenTextCount + 1] = {"", "leftPe
 extern QString SpokenTexts[SpokenTextCount + 1];
 
 // The program's own words outside the screens' tables: why a file could not be saved, what the
-// save messages say, and the captions and names the screens set once. By number here and by name in
-// content/texts.json's "programTexts". Messages are stored line by line: no text holds a line break.
+// save messages say, the captions and names the screens set once, and the printed report's words.
+// By number here and by name in content/texts.json's "programTexts". Messages are stored line by
+// line: no text holds a line break.
 enum ProgramText : int {
     ProgramNoSpace = 1,
     ProgramQuotaUsedUp,
@@ -148,7 +149,20 @@ enum ProgramText : int {
     // Under the evaluation's text: whether more of it follows below.
     ProgramEvaluationGoesOn,
     ProgramEvaluationEnds,
-    ProgramTextCount = ProgramEvaluationEnds
+    ProgramSaveAsPdf,
+    ProgramPrint,
+    ProgramPdfFiles,
+    ProgramSavedAs,    // "%1" the file's name, "%2" its folder
+    ProgramHomeFolder, // the home folder's name at the start of a folder shown to the person
+    ProgramReportSubject,
+    ProgramReportFraming,
+    ProgramReportAnswered, // %1 questions answered of %2 asked
+    ProgramReportShare,    // under a percentage: %1 answers that lean that way of %2 that lean either way
+    ProgramReportShareNote,
+    ProgramReportAnswers,
+    ProgramReportNotAnswered,
+    ProgramReportPage, // %1 the page, %2 the number of pages
+    ProgramTextCount = ProgramReportPage
 };
 
 // The names of the program texts in content/texts.json, by number.
@@ -158,7 +172,8 @@ inline constexpr const char *ProgramTextNames[ProgramTextCount + 1] = {"", "noSp
     "savePositions", "layoutNotSaved", "positionsKept", "positionsSplit", "back", "explanation", "classification",
     "pictureDescription", "countsAnswers", "countsOneAnswer", "countsLeftRight", "countsLeftRightBoth", "countsSenses",
     "countsSensesAndRest", "countsNoSenses", "noAnswers", "mapNote", "mapNoteNoSenses", "mapNoteNoAnswers",
-    "noneOnThisScale", "evaluationGoesOn", "evaluationEnds"};
+    "noneOnThisScale", "evaluationGoesOn", "evaluationEnds", "saveAsPdf", "print", "pdfFiles", "savedAs", "homeFolder", "reportSubject", "reportFraming",
+    "reportAnswered", "reportShare", "reportShareNote", "reportAnswers", "reportNotAnswered", "reportPage"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 

@@ -2,58 +2,18 @@
 #include "results/EvaluationFile.h"
 
 #include "app/State.h"
-#include "content/SaveReasons.h"
-#include "content/SetText.h"
-#include "forms/MessageBox.h"
-#include "forms/SaveDialog.h"
-#include "forms/SaveFile.h"
+#include "content/TextTables.h"
+#include "results/DesktopSave.h"
 #include "results/EvaluationText.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringEncoder>
 
-namespace {
-
-void ReportFailure(QWidget *screen, const QString &path, const SaveFile::Outcome &outcome)
-{
-    MessageBox::Warning(screen, FormCaptions[CaptionEvaluation],
-        ProgramTexts[ProgramEvaluationNotSaved]
-            + QStringLiteral("\n%1\n\n%2")
-                  .arg(MessageBox::Shortened(QDir::toNativeSeparators(path)), SaveFailureText(outcome)));
-}
-
-} // namespace
-
-void SaveEvaluation(QWidget *screen, const QString &evaluation)
+QString SaveEvaluation(QWidget *screen, const QString &evaluation)
 {
     const QString path = EvaluationText::FileName(
         DesktopPath, LabelTexts[LabelProgramName], LabelTexts[LabelFileNameFor], YourName, ProgramMode, EvalNumber);
     // The system's 8-bit code page where it has one; UTF-8 where the system itself works in UTF-8.
     QStringEncoder encoder(QStringEncoder::System);
     const QByteArray bytes = encoder.encode(EvaluationText::Join(EvaluationText::Wrap(evaluation)));
-    const SaveFile::Outcome outcome = SaveFile::Write(path, bytes);
-    if (!outcome.Failed())
-        return;
-    if (outcome.failure != SaveFile::Failure::FolderMissing) {
-        ReportFailure(screen, path, outcome);
-        return;
-    }
-    // Without a desktop folder the same file can still be kept, wherever the user chooses.
-    const QString fileName = QFileInfo(path).fileName();
-    const bool elsewhere = MessageBox::WarningWithOffer(screen, FormCaptions[CaptionEvaluation],
-        QStringLiteral("%1\n%2\n\n%3\n%4\n%5")
-            .arg(ProgramTexts[ProgramEvaluationNotSaved], MessageBox::Shortened(fileName),
-                ProgramTexts[ProgramDesktopFolder], MessageBox::Shortened(QDir::toNativeSeparators(DesktopPath)),
-                ProgramTexts[ProgramDoesNotExist]),
-        ProgramTexts[ProgramSaveElsewhere]);
-    if (!elsewhere)
-        return;
-    const QString chosen
-        = SaveDialog::AskWhere(screen, FormCaptions[CaptionEvaluation], fileName, ProgramTexts[ProgramTextFiles]);
-    if (chosen.isEmpty())
-        return;
-    const SaveFile::Outcome again = SaveFile::Write(chosen, bytes);
-    if (again.Failed())
-        ReportFailure(screen, chosen, again);
+    return SaveOnDesktop(screen, path, bytes, ProgramTexts[ProgramTextFiles]);
 }

@@ -6,7 +6,6 @@
 class QWidget;
 
 // Saves the evaluation on screen to a text file in the user's desktop folder, re-wrapped near eighty
-// columns. A failure is reported in a message box naming the file and the reason, and an earlier
-// file of that name is left as it was; where the desktop folder does not exist the message offers to
-// save the same file elsewhere.
-void SaveEvaluation(QWidget *screen, const QString &evaluation);
+// columns, as SaveOnDesktop saves a file (results/DesktopSave.h). Returns where the file went, or ""
+// when it was not saved.
+QString SaveEvaluation(QWidget *screen, const QString &evaluation);

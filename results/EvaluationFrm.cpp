@@ -4,14 +4,19 @@
 #include "app/HandOff.h"
 #include "app/State.h"
 #include "content/SetText.h"
+#include "forms/FolderName.h"
 #include "forms/Fonts.h"
 #include "forms/KeyCodes.h"
 #include "results/AnswerCounts.h"
 #include "results/EvaluationFile.h"
 #include "results/EvaluationText.h"
 #include "results/Profile.h"
+#include "results/ReportFile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextLayout>
 
@@ -20,9 +25,14 @@ using Fonts::Face;
 
 namespace {
 
-// The evaluation's text starts under the line of counts and keeps this far from the screen's
-// outer bottom edge, in twips.
-constexpr double TextTop = 1860, TextBelow = 3420;
+// The evaluation's text starts under the line of counts and stops TextBelow above the screen's
+// outer bottom edge; the buttons stand just below it, and the line saying where a file went below
+// them.
+constexpr double TextTop = 1860;
+constexpr double TextBelow = 3690;
+constexpr double ButtonsBelowText = 180;
+constexpr double ButtonsTop = TextTop + (DesignHeight - TextBelow) + ButtonsBelowText; // 6525 at the design size
+constexpr double SavedBelowButtons = 675;
 
 } // namespace
 
@@ -73,17 +83,27 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
     footer.setItalic(true);
     EvalText->SetFooter(ProgramTexts[ProgramEvaluationGoesOn], ProgramTexts[ProgramEvaluationEnds], footer);
 
+    // One row of buttons, the line saying where a saved file went under it.
     const QFont buttonFont = Fonts::Design(Face::Sans, 12, false);
-    Save = new Button(this, QStringLiteral("Save"));
-    Save->Place(360, 6840, 3615, 615);
-    Save->setFont(buttonFont);
-    ReturnBut = new Button(this, QStringLiteral("ReturnBut"));
-    ReturnBut->Place(4920, 6840, 1815, 615);
-    ReturnBut->setFont(buttonFont);
-    NextEval = new Button(this, QStringLiteral("NextEval"));
-    NextEval->Place(8280, 6840, 1215, 615);
+    const auto button = [&](const QString &name, double left, double width) {
+        auto *b = new Button(this, name);
+        b->Place(left, ButtonsTop, width, 615);
+        b->setFont(buttonFont);
+        return b;
+    };
+    Save = button(QStringLiteral("Save"), 360, 2700);
+    SavePdf = button(QStringLiteral("SavePdf"), 3180, 2100);
+    PrintBut = button(QStringLiteral("PrintBut"), 5400, 1500);
+    ReturnBut = button(QStringLiteral("ReturnBut"), 7020, 1500);
+    NextEval = button(QStringLiteral("NextEval"), 8640, 855);
     NextEval->setFont(Fonts::Design(Face::Sans, 8.25, false));
     NextEval->setText(ButtonCaptions[ButtonNext]);
+
+    SavedTo = new Label(this, QStringLiteral("SavedTo"));
+    SavedTo->Place(360, ButtonsTop + SavedBelowButtons, 9135, 375);
+    SavedTo->SetStyle(Fonts::Design(Face::Sans, 9.75, false), Qt::AlignLeft, false);
+    SavedTo->SetForeColor(Navy);
+    SavedTo->setVisible(false);
 
     // The text never keeps the focus, so nothing can be typed into it; Page Up and Page Down
     // scroll it from anywhere on the screen.
@@ -91,7 +111,9 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
     EvalText->GotFocus = [this] { Save->setFocus(Qt::OtherFocusReason); };
     KeyPreview = true;
 
-    connect(Save, &Button::Click, this, [this] { SaveEvaluation(this, EvalText->Text()); });
+    connect(Save, &Button::Click, this, [this] { ShowSaved(SaveEvaluation(this, EvalText->Text())); });
+    connect(SavePdf, &Button::Click, this, [this] { ShowSaved(SaveReport(this)); });
+    connect(PrintBut, &Button::Click, this, [this] { PrintReport(this); });
     connect(ReturnBut, &Button::Click, this, [] { HandOffTo(ScreenId::YourBrain); });
     connect(NextEval, &Button::Click, this, [this] {
         EvalNumber = static_cast<Integer>(EvalNumber + 1);
@@ -100,7 +122,7 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
         FillInEval(EvalNumber);
     });
 
-    SetTabOrder({Save, ReturnBut, NextEval});
+    SetTabOrder({Save, SavePdf, PrintBut, ReturnBut, NextEval});
 }
 
 void EvaluationFrm::Load()
@@ -110,6 +132,8 @@ void EvaluationFrm::Load()
     Label2->SetCaption(LabelTexts[LabelLeftRightScale]);
     Label3->SetCaption(LabelTexts[LabelVisualAuditoryScale]);
     Save->setText(ButtonCaptions[ButtonSaveToDesktop]);
+    SavePdf->setText(ProgramTexts[ProgramSaveAsPdf]);
+    PrintBut->setText(ProgramTexts[ProgramPrint]);
     ReturnBut->setText(ButtonCaptions[ButtonReturn]);
 }
 
@@ -164,6 +188,7 @@ void EvaluationFrm::Activate()
     VisualAuditory->setAccessibleName(SpokenTexts[SpokenVisualAuditoryMarker].arg(AuditoryPercent));
     if (ProgramMode == ProgramModes::Assessment)
         NextEval->setVisible(false);
+    ShowSaved(QString()); // a new visit: nothing saved yet
     EvalNumber = Profile::EvaluationNumber(RightPercent, AuditoryPercent);
     FillInEval(EvalNumber);
 }
@@ -187,12 +212,42 @@ void EvaluationFrm::FillInEval(Integer evl)
     EvalText->setAccessibleName(FormCaptions[CaptionEvaluation]);
 }
 
-// The bottom controls keep their distance from the screen's bottom edge, and the text its margins.
+// The text takes the height the screen gives it; the buttons and the line under them keep their
+// distance from the screen's bottom edge, but never rise over the text's top, so nothing overlaps
+// at any size.
 void EvaluationFrm::FollowSize(double height, double width)
 {
-    const double top = height - 1335;
-    for (Button *button : {NextEval, ReturnBut, Save})
-        button->SetTop(top);
-    EvalText->SetHeight(std::max(0.0, height - TextBelow));
+    const double text = std::max(0.0, height - TextBelow);
+    EvalText->SetHeight(text);
     EvalText->SetWidth(std::max(0.0, width - 990));
+    const double top = TextTop + text + ButtonsBelowText;
+    for (Button *button : {NextEval, ReturnBut, PrintBut, SavePdf, Save})
+        button->SetTop(top);
+    SavedTo->SetTop(top + SavedBelowButtons);
+    SavedTo->SetWidth(std::max(0.0, width - 990));
+    FitSavedLine();
+}
+
+void EvaluationFrm::ShowSaved(const QString &path)
+{
+    if (path.isEmpty()) {
+        saved_.clear();
+        SavedTo->setVisible(false);
+        return;
+    }
+    const QFileInfo file(path);
+    saved_ = ProgramTexts[ProgramSavedAs].arg(
+        file.fileName(), FolderAsKnown(file.absolutePath(), QDir::homePath(), ProgramTexts[ProgramHomeFolder]));
+    FitSavedLine();
+    SavedTo->setVisible(true);
+}
+
+// One line, shortened in the middle where the width does not hold it all; read out in full.
+void EvaluationFrm::FitSavedLine()
+{
+    const QString shown
+        = QFontMetricsF(SavedTo->Style().font).elidedText(saved_, Qt::ElideMiddle, std::max(0, SavedTo->width() - 2));
+    SavedTo->SetCaption(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    SavedTo->setAccessibleName(saved_);
+    SavedTo->setToolTip(shown == saved_ ? QString() : saved_);
 }

@@ -21,9 +21,15 @@ public:
 
     Forms::Label *Label1, *Label2, *Label3, *LeftRight, *VisualAuditory, *CountsLine;
     Forms::TextArea *EvalText;
-    Forms::Button *Save, *ReturnBut, *NextEval;
+    Forms::Button *Save, *SavePdf, *PrintBut, *ReturnBut, *NextEval;
+    // Under the buttons, after a save: where the file went.
+    Forms::Label *SavedTo;
 
 private:
     static void AlignScale(Forms::Label *scale, Forms::Label *marker);
+    // Says where a saved file went; nothing when it was not saved.
+    void ShowSaved(const QString &path);
+    void FitSavedLine();
     bool scalesAligned_ = false;
+    QString saved_; // the line under the buttons in full
 };

@@ -72,11 +72,11 @@ QString Join(const QStringList &lines)
 }
 
 QString FileName(const QString &desktopPath, const QString &title, const QString &forWord, const QString &nameBoxText,
-    ProgramModes programMode, Integer evalNumber)
+    ProgramModes programMode, Integer evalNumber, const QString &extension)
 {
     if (programMode == ProgramModes::Assessment)
-        return desktopPath + title + forWord + nameBoxText + QStringLiteral(".TXT");
-    return desktopPath + nameBoxText + QString::number(evalNumber) + QStringLiteral(".TXT");
+        return desktopPath + title + forWord + nameBoxText + extension;
+    return desktopPath + nameBoxText + QString::number(evalNumber) + extension;
 }
 
 } // namespace EvaluationText

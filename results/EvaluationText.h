@@ -27,8 +27,9 @@ QString Join(const QStringList &lines);
 
 // The file's path. Assessment mode: the desktop folder, the title, " for " and the name box's text
 // as it stands (a blank and the trimmed name), ".TXT". Other modes: the desktop folder, the name
-// box's text and the evaluation number, ".TXT", so each evaluation can be saved on its own.
+// box's text and the evaluation number, ".TXT", so each evaluation can be saved on its own. The
+// printed report's file has the same name with its own extension (".pdf").
 QString FileName(const QString &desktopPath, const QString &title, const QString &forWord, const QString &nameBoxText,
-    ProgramModes programMode, Integer evalNumber);
+    ProgramModes programMode, Integer evalNumber, const QString &extension = QStringLiteral(".TXT"));
 
 } // namespace EvaluationText

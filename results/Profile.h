@@ -19,9 +19,12 @@ Integer Band(Integer percent);
 // strongly auditory, each from left-brain to right-brain.
 Integer EvaluationNumber(Integer rightPercent, Integer auditoryPercent);
 
-// Where the red dot stands on the brain picture, in twips.
+// Where the red dot stands on the brain picture, in twips of the results screen, whose brain
+// picture stands at BrainLeft, BrainTop: the dot stands DotLeft - BrainLeft right of the picture's
+// left edge and DotTop - BrainTop below its top, wherever the picture is drawn.
 Integer DotTop(Integer visualPercent);
 Integer DotLeft(Integer rightPercent);
+constexpr Integer BrainLeft = 4320, BrainTop = 1320;
 
 // Where a lozenge marker stands on its bracket scale, in (fractional) twips: 5160 at 0 %, 8280 at 100 %.
 double MarkerLeft(Integer percent);

@@ -47,7 +47,7 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
         note->SetStyle(Fonts::Design(Face::Sans, 12, false), Qt::AlignLeft, true);
 
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    Picture1->Place(4320, 1320, 3060, 3280);
+    Picture1->Place(Profile::BrainLeft, Profile::BrainTop, 3060, 3280);
     Picture1->SetBackColor(ScreenColor);
     Picture1->SetPicture(QStringLiteral(":/content/brain.bmp"), "BMP",
         [](qreal ratio) { return PictureSource::DrawScreenPicture(QStringLiteral("brain"), ratio); });

@@ -4,6 +4,7 @@
 // Drives the program as a person does, with keys and clicks on the real widgets, for the GUI tests.
 
 #include "forms/MessageBox.h"
+#include "forms/PrintPreview.h"
 #include "forms/Screen.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,14 @@ inline void Start(Integer programMode, QTemporaryDir &top)
     QDir::setCurrent(top.filePath(QStringLiteral("work/here")));
     Forms::EndProgram = [] { ++endCalls; };
     MessageBox::Intercept = [](const QString &, const QString &text) { messages << text; };
+    // Print... draws its pages as it would for a printer, into a file of the test's own, instead
+    // of waiting in the modal preview.
+    PrintPreview::Intercept
+        = [printed = top.filePath(QStringLiteral("printed.pdf"))](QPrinter &printer, const PrintPreview::Paint &paint) {
+              printer.setOutputFormat(QPrinter::PdfFormat);
+              printer.setOutputFileName(printed);
+              paint(&printer);
+          };
     Main(ProgramModeOf(programMode));
     QVERIFY(QTest::qWaitForWindowExposed(Host()));
     if (OnWayland()) {
@@ -58,6 +68,15 @@ inline void Start(Integer programMode, QTemporaryDir &top)
         Host()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Host()));
     }
+}
+
+// Before each case of a suite that saves: no message left from the case before, and the window
+// active again (a message box shown before took the activation with it).
+inline void FreshCase()
+{
+    messages.clear();
+    Host()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Host()));
 }
 
 // The control that has the keyboard focus, or the window.
@@ -156,6 +175,13 @@ inline void AnswerWithCodes(const QStringList &codes)
     if (letters.size() < 20)
         Click(questionFrm->GoToResults);
     QCOMPARE(Host()->Active(), yourBrainFrm);
+}
+
+// The evaluation screen's button that saves the file of this extension: ".TXT" the evaluation's
+// text file, ".pdf" its printed report.
+inline Forms::Button *SaveButton(const QString &extension)
+{
+    return extension == QLatin1String(".pdf") ? evaluationFrm->SavePdf : evaluationFrm->Save;
 }
 
 // The screens that are shown, by name.

@@ -18,12 +18,12 @@ esac
 packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev fonts-liberation2 desktop-file-utils appstream dpkg-dev)
 # For the tests: a system font for the names they type in scripts the bundled fonts lack;
 # debootstrap, to install the Debian package into a clean Debian 12, and lintian, to check that
-# package; Weston, its headers and Qt's Wayland platform, to run the GUI suites under Wayland; and
-# the AT-SPI bus with its Python client, D-Bus, an X server and xdotool, to read the running
-# program as a screen reader does.
+# package; Weston, its headers and Qt's Wayland platform, to run the GUI suites under Wayland; the
+# AT-SPI bus with its Python client, D-Bus, an X server and xdotool, to read the running program as
+# a screen reader does; and the Poppler tools, to read the printed report back as PDF readers do.
 if [ "$mode" = test ]; then
   packages+=(fonts-dejavu-core debootstrap lintian weston libweston-10-dev pkg-config qt6-wayland
-    at-spi2-core python3-pyatspi dbus-daemon dbus-bin xvfb xdotool)
+    at-spi2-core python3-pyatspi dbus-daemon dbus-bin xvfb xdotool poppler-utils)
 fi
 missing=()
 for package in "${packages[@]}"; do

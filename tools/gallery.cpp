@@ -1,23 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // cortexia-gallery: renders, without a display, every screen of the program, every question in the
-// reviewing state with each of its three responses recorded, and every evaluation, to PNG files, for
-// authors to look at.
+// reviewing state with each of its three responses recorded, every evaluation, and the printed report,
+// for authors to look at.
 //   welcome.png, introduction.png, asking.png,
 //   question-NN-a.png, -b.png, -c.png (NN = 01..60: the response recorded, its explanation shown),
 //   results.png (twenty answers), results-no-answers.png (Go To Results on the first question),
 //   results-left-right-only.png and evaluation-left-right-only.png (answers that lean only left or
 //   right), evaluation-NN.png (NN = 01..25, for the name "Ann", each from twenty answers that fall
-//   in its bands) and evaluation-end.png (evaluation 13 read to its end).
+//   in its bands), evaluation-end.png (evaluation 13 read to its end), evaluation-saved.png (the last
+//   one saved, as "Cortexia for  Ann.TXT" in the output folder), and the printed report of one run
+//   of twenty questions: report.pdf, written by the program's own code, and its pages as
+//   report-N.png.
+// The report's pages are rendered from the PDF with pdftoppm (Debian package poppler-utils), at 96
+// dots an inch times the screen's pixel ratio; without pdftoppm only report.pdf is written.
 //
 // Usage: cortexia-gallery <output folder> [authoring]
 
 #include "app/HandOff.h"
 #include "app/State.h"
+#include "content/SetText.h"
 #include "content/Tally.h"
 #include "content/TextTables.h"
+#include "forms/SaveFile.h"
 #include "forms/Screen.h"
 #include "results/EvaluationFrm.h"
 #include "results/Profile.h"
+#include "results/Report.h"
+#include "results/ReportFile.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
 #include "screens/QuestionDraw.h"
@@ -27,7 +36,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -113,6 +124,41 @@ void AnswerTowards(int right, int auditory)
     for (int q = 1; q <= 60; ++q)
         if (answers[q] != 0)
             Record(q, answers[q]);
+}
+
+// The printed report of twenty questions with pictures of every kind, the responses taken in turn,
+// as the evaluation screen on show would print it; its pages rendered from the PDF.
+bool RenderReport()
+{
+    const Integer questions[20] = {8, 1, 31, 43, 52, 38, 10, 30, 35, 47, 51, 54, 48, 6, 12, 20, 25, 40, 56, 60};
+    ClearAnswers();
+    QuestionOrder[0] = 20;
+    for (int i = 0; i < 20; ++i) {
+        QuestionOrder[i + 1] = questions[i];
+        Record(questions[i], 1 + i % 3);
+    }
+    evaluationFrm->ReturnBut->click();
+    yourBrainFrm->Evaluation->click();
+    ResultRecord::Result result = CurrentResult();
+    result.written = QDateTime(QDate(2026, 12, 15), QTime(10, 0)); // the same pages on every render
+    const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+    const QString error = SaveFile::WriteWholeFile(pdf, Report::Pdf(result));
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(pdf), qPrintable(error));
+        return false;
+    }
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) {
+        std::fprintf(stderr, "pdftoppm (poppler-utils) is missing: report.pdf written, its pages not rendered\n");
+        return true;
+    }
+    const int dpi = qRound(96 * Host()->devicePixelRatioF());
+    const int status = QProcess::execute(pdftoppm,
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf,
+            out.filePath(QStringLiteral("report"))});
+    if (status != 0)
+        std::fprintf(stderr, "pdftoppm could not render %s\n", qPrintable(pdf));
+    return status == 0;
 }
 
 } // namespace
@@ -202,5 +248,11 @@ int main(int argc, char *argv[])
             bar->setValue(0);
         }
     }
+    // The last evaluation saved, into the gallery's own folder: the line under the buttons.
+    DesktopPath = QDir::toNativeSeparators(out.absolutePath()) + QDir::separator();
+    evaluationFrm->Save->click();
+    Snap(QStringLiteral("evaluation-saved"));
+    if (!RenderReport())
+        ++wrong;
     return wrong == 0 ? 0 : 1;
 }

@@ -145,8 +145,15 @@ private slots:
         Key(Qt::Key_Return);
         QVERIFY(QFile::exists(DesktopFolder(top) + QStringLiteral("/Cortexia for  Ann.TXT")));
         QVERIFY(messages.isEmpty());
-        Key(Qt::Key_Tab);
-        QCOMPARE(Focus(), evaluationFrm->ReturnBut);
+        // The line under the buttons says where the file went, in full.
+        QCOMPARE(NameOf(evaluationFrm->SavedTo), QStringLiteral("Saved as Cortexia for  Ann.TXT in Home/Desktop"));
+        QCOMPARE(UnnamedOnScreen(), QStringList());
+        // On along the row of buttons, each named by its caption.
+        for (Forms::Button *next : {evaluationFrm->SavePdf, evaluationFrm->PrintBut, evaluationFrm->ReturnBut}) {
+            Key(Qt::Key_Tab);
+            QCOMPARE(Focus(), next);
+            QCOMPARE(NameOf(next), next->text());
+        }
         Key(Qt::Key_Space);
         QCOMPARE(Host()->Active(), yourBrainFrm);
     }

@@ -135,7 +135,9 @@ private slots:
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Welcome"));
     }
 
-    // Resizing the window resizes every screen; the evaluation screen's bottom controls follow.
+    // Resizing the window resizes every screen; the evaluation screen's bottom controls follow: the
+    // text stops 3255 twips above the screen's bottom edge, the buttons stand 225 below it, and the
+    // line saying where a file went 675 below their top.
     void oneSizeForAllScreens()
     {
         Host()->resize(700, 560);
@@ -146,16 +148,18 @@ private slots:
             QCOMPARE(s->Width(), width);
             QCOMPARE(s->Height(), height);
         }
-        for (Forms::Button *b : {evaluationFrm->Save, evaluationFrm->ReturnBut, evaluationFrm->NextEval})
-            QCOMPARE(b->Top(), height - 1335);
-        QCOMPARE(evaluationFrm->EvalText->Height(), height - 3420);
+        for (Forms::Button *b : {evaluationFrm->Save, evaluationFrm->SavePdf, evaluationFrm->PrintBut,
+                 evaluationFrm->ReturnBut, evaluationFrm->NextEval})
+            QCOMPARE(b->Top(), height - 1650);
+        QCOMPARE(evaluationFrm->SavedTo->Top(), height - 975);
+        QCOMPARE(evaluationFrm->EvalText->Height(), height - 3690);
         QCOMPARE(evaluationFrm->EvalText->Width(), width - 990);
 
         // Back to the design size: the design layout again.
         Host()->resize(659, 506);
-        QTRY_COMPARE(evaluationFrm->Save->Top(), 6840.0);
+        QTRY_COMPARE(evaluationFrm->Save->Top(), 6525.0);
         QCOMPARE(evaluationFrm->EvalText->Width(), 9135.0);
-        QCOMPARE(evaluationFrm->EvalText->Height(), 4755.0);
+        QCOMPARE(evaluationFrm->EvalText->Height(), 4485.0);
     }
 
     void geometryIsClampedNotWrapped()

@@ -82,6 +82,7 @@ private slots:
     {
         QVERIFY(top.isValid());
         Start(2, top);
+        QVERIFY(QDir().mkpath(DesktopFolder(top)));
     }
 
     // Each row starts on the Welcome screen, the window in the normal state and moved off the
@@ -218,6 +219,42 @@ private slots:
             Host()->resize(normalSize);
             QTRY_COMPARE(Host()->size(), normalSize);
         }
+    }
+
+    void evaluationControlsNeverOverlap_data()
+    {
+        QTest::addColumn<QSize>("size"); // of the window's inside, in pixels
+        QTest::newRow("the design size") << QSize(659, 506);
+        QTest::newRow("large") << QSize(1280, 960);
+        QTest::newRow("narrow") << QSize(320, 506);
+        QTest::newRow("low") << QSize(659, 240);
+        QTest::newRow("just too low for any text") << QSize(659, 178);
+        QTest::newRow("tiny") << QSize(90, 40);
+    }
+
+    // On the evaluation screen no two controls overlap at any size the window can take: the text
+    // gives way to the row of buttons and the line under it, and where no text fits the buttons
+    // stay below the scales. (The markers stand on their scales on purpose.) The Next button, shown
+    // in the other program modes, keeps its own place in the row.
+    void evaluationControlsNeverOverlap()
+    {
+        QFETCH(QSize, size);
+        welcomeFrm->UserName->setFocus();
+        Type(QStringLiteral("Ann"));
+        OnToEvaluation();
+        Click(evaluationFrm->Save);
+        QVERIFY(evaluationFrm->SavedTo->isVisible());
+        Host()->resize(size);
+        QTRY_COMPARE(Host()->size(), size);
+        const QList<QWidget *> controls {evaluationFrm->Label1, evaluationFrm->Label2, evaluationFrm->Label3,
+            evaluationFrm->EvalText, evaluationFrm->Save, evaluationFrm->SavePdf, evaluationFrm->PrintBut,
+            evaluationFrm->ReturnBut, evaluationFrm->NextEval, evaluationFrm->SavedTo};
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                    qPrintable(controls[i]->objectName() + QStringLiteral(" overlaps ") + controls[j]->objectName()));
+        Host()->resize(normalSize);
+        QTRY_COMPARE(Host()->size(), normalSize);
     }
 
 private:

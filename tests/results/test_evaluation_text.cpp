@@ -228,19 +228,26 @@ void TestEvaluationText::fileName_data()
     QTest::addColumn<QString>("nameBox");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("evaluation");
+    QTest::addColumn<QString>("extension"); // "" for the text file's own
     QTest::addColumn<QString>("expected");
 
     const QString desktop = QStringLiteral(R"(D:\One\Two\Desktop\)");
     QTest::newRow("assessment: two blanks before the name")
-        << desktop << " Ann" << 2 << 13 << desktop + "Cortexia for  Ann.TXT";
+        << desktop << " Ann" << 2 << 13 << "" << desktop + "Cortexia for  Ann.TXT";
     QTest::newRow("assessment: the evaluation number plays no part")
-        << desktop << " Ann" << 2 << 7 << desktop + "Cortexia for  Ann.TXT";
+        << desktop << " Ann" << 2 << 7 << "" << desktop + "Cortexia for  Ann.TXT";
     QTest::newRow("assessment: relative desktop") << "Desktop/"
-                                                  << " Ann" << 2 << 13 << "Desktop/Cortexia for  Ann.TXT";
-    QTest::newRow("layout authoring: name keeps its blank") << desktop << " Ann" << 0 << 13 << desktop + " Ann13.TXT";
-    QTest::newRow("walk-through, evaluation 7") << desktop << " Ann" << 1 << 7 << desktop + " Ann7.TXT";
-    QTest::newRow("walk-through, evaluation 25") << desktop << " Ann" << 1 << 25 << desktop + " Ann25.TXT";
-    QTest::newRow("layout authoring with an empty name") << desktop << " " << 0 << 1 << desktop + " 1.TXT";
+                                                  << " Ann" << 2 << 13 << ""
+                                                  << "Desktop/Cortexia for  Ann.TXT";
+    QTest::newRow("layout authoring: name keeps its blank")
+        << desktop << " Ann" << 0 << 13 << "" << desktop + " Ann13.TXT";
+    QTest::newRow("walk-through, evaluation 7") << desktop << " Ann" << 1 << 7 << "" << desktop + " Ann7.TXT";
+    QTest::newRow("walk-through, evaluation 25") << desktop << " Ann" << 1 << 25 << "" << desktop + " Ann25.TXT";
+    QTest::newRow("layout authoring with an empty name") << desktop << " " << 0 << 1 << "" << desktop + " 1.TXT";
+    QTest::newRow("report, assessment: the same two blanks")
+        << desktop << " Ann" << 2 << 13 << ".pdf" << desktop + "Cortexia for  Ann.pdf";
+    QTest::newRow("report, walk-through, evaluation 7")
+        << desktop << " Ann" << 1 << 7 << ".pdf" << desktop + " Ann7.pdf";
 }
 
 void TestEvaluationText::fileName()
@@ -249,9 +256,13 @@ void TestEvaluationText::fileName()
     QFETCH(QString, nameBox);
     QFETCH(int, mode);
     QFETCH(int, evaluation);
+    QFETCH(QString, extension);
     QFETCH(QString, expected);
-    QCOMPARE(EvaluationText::FileName(desktop, QStringLiteral("Cortexia"), QStringLiteral(" for "), nameBox,
-                 ProgramModeOf(mode), static_cast<Integer>(evaluation)),
+    const QString title = QStringLiteral("Cortexia"), forWord = QStringLiteral(" for ");
+    QCOMPARE(extension.isEmpty() ? EvaluationText::FileName(
+                 desktop, title, forWord, nameBox, ProgramModeOf(mode), static_cast<Integer>(evaluation))
+                                 : EvaluationText::FileName(desktop, title, forWord, nameBox, ProgramModeOf(mode),
+                                     static_cast<Integer>(evaluation), extension),
         expected);
 }
 

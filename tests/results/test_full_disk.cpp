@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving the evaluation onto a disk that is really full: the earlier file stays byte for byte, no
-// temporary file is left, and the person is told. The disk is a small tmpfs mounted over the
-// desktop folder in a mount namespace of the test's own, so it needs root; elsewhere the test says
-// why and is skipped.
+// Saving the evaluation or its printed report onto a disk that is really full: the earlier file
+// stays byte for byte, no temporary file is left, and the person is told. The disk is a small tmpfs
+// mounted over the desktop folder in a mount namespace of the test's own, so it needs root;
+// elsewhere the test says why and is skipped.
 
 #include "app/State.h"
 #include "content/SetText.h"
@@ -82,7 +82,7 @@ private slots:
         desktop = top.filePath(QStringLiteral("Desktop"));
         QVERIFY(QDir().mkpath(desktop));
         QVERIFY2(::mount("cortexia-full", QFile::encodeName(desktop).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                     "size=64k,mode=0700")
+                     "size=1m,mode=0700")
                 == 0,
             std::strerror(errno));
         Start(2, top);
@@ -93,34 +93,50 @@ private slots:
 
     void init() { messages.clear(); }
 
+    // The text file and the printed report alike.
+    void fullDiskKeepsTheEarlierEvaluation_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("the text file") << ".TXT";
+        QTest::newRow("the printed report") << ".pdf";
+    }
+
     void fullDiskKeepsTheEarlierEvaluation()
     {
+        QFETCH(QString, extension);
+        QFile::remove(desktop + QStringLiteral("/filler"));
         ReachEvaluation(QStringLiteral("Ann"));
-        const QString saved = desktop + QStringLiteral("/Cortexia for  Ann.TXT");
-        Click(evaluationFrm->Save);
-        QVERIFY(messages.isEmpty());
+        const QString saved = desktop + QStringLiteral("/Cortexia for  Ann") + extension;
+        Click(SaveButton(extension));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0)));
         const QByteArray earlier = Read(saved);
-        QVERIFY(earlier.startsWith("Ann,"));
+        QVERIFY(earlier.startsWith(extension == QLatin1String(".pdf") ? "%PDF-" : "Ann,"));
 
         QVERIFY(Fill(desktop + QStringLiteral("/filler")));
-        Click(evaluationFrm->Save);
+        const QStringList before = Names(desktop);
+        Click(SaveButton(extension));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(ProgramTexts[ProgramNoSpace]), qPrintable(messages[0]));
         QVERIFY(messages[0].contains(QDir::toNativeSeparators(saved)));
         QCOMPARE(Read(saved), earlier);
-        QCOMPARE(Names(desktop), QStringList({QStringLiteral("Cortexia for  Ann.TXT"), QStringLiteral("filler")}));
+        QCOMPARE(Names(desktop), before);
         QCOMPARE(Host()->Active(), evaluationFrm);
     }
 
     // Where there was no file, none appears, not even an empty one.
+    void fullDiskLeavesNoFile_data() { fullDiskKeepsTheEarlierEvaluation_data(); }
+
     void fullDiskLeavesNoFile()
     {
+        QFETCH(QString, extension);
         ReachEvaluation(QStringLiteral("Bea"));
-        Click(evaluationFrm->Save);
+        const QStringList before = Names(desktop);
+        QVERIFY(before.contains(QStringLiteral("filler")));
+        Click(SaveButton(extension));
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(QStringLiteral("Cortexia for  Bea.TXT")), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(QStringLiteral("Cortexia for  Bea") + extension), qPrintable(messages[0]));
         QVERIFY(messages[0].contains(ProgramTexts[ProgramNoSpace]));
-        QCOMPARE(Names(desktop), QStringList({QStringLiteral("Cortexia for  Ann.TXT"), QStringLiteral("filler")}));
+        QCOMPARE(Names(desktop), before);
     }
 };
 

@@ -207,10 +207,10 @@ private slots:
         Answer(QStringLiteral("AAAAAAAAAAAAAAAAAAAA"));
         const QSize designSize = Host()->size();
         Host()->resize(designSize.width(), 300);
-        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 300 * 15.0 + 585 - 3420);
+        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 300 * 15.0 + 585 - 3690);
         Click(yourBrainFrm->Evaluation);
         // The screen gives the focus back to the button that last had it: Tab to Save.
-        for (int i = 0; i < 3 && Focus() != evaluationFrm->Save; ++i)
+        for (int i = 0; i < 5 && Focus() != evaluationFrm->Save; ++i)
             Key(Qt::Key_Tab);
         QCOMPARE(Focus(), evaluationFrm->Save);
         QScrollBar *bar = evaluationFrm->EvalText->verticalScrollBar();
@@ -261,7 +261,7 @@ private slots:
         QTRY_COMPARE(bar->maximum(), 0);
         QCOMPARE(footer->text(), end);
         Host()->resize(designSize);
-        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 4755.0);
+        QTRY_COMPARE(evaluationFrm->EvalText->Height(), 4485.0);
     }
 };
 

@@ -28,7 +28,10 @@ class TestResultsScreens : public QObject {
     QTemporaryDir top;
     QString desktop;
 
-    QString SavedFile() const { return desktop + QStringLiteral("/Cortexia for  Ann.TXT"); }
+    QString SavedFile(const QString &extension = QStringLiteral(".TXT")) const
+    {
+        return desktop + QStringLiteral("/Cortexia for  Ann") + extension;
+    }
 
     void AnswerAll(Qt::Key key)
     {
@@ -67,13 +70,7 @@ private slots:
         QVERIFY(QDir().mkpath(desktop));
     }
 
-    void init()
-    {
-        messages.clear();
-        // A message box shown before took the activation with it.
-        Host()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Host()));
-    }
+    void init() { FreshCase(); }
 
     void profileShowsThePercentagesAndTheDot()
     {
@@ -132,6 +129,9 @@ private slots:
             QVERIFY2(lines[i].endsWith('\r'), qPrintable(QStringLiteral("line %1").arg(i + 1)));
         QCOMPARE(QString::fromUtf8(bytes), EvaluationText::Join(EvaluationText::Wrap(evaluationFrm->EvalText->Text())));
         QCOMPARE(Host()->Active(), evaluationFrm);
+        // The line under the buttons says where it went, the home folder as the file manager names it.
+        QVERIFY(evaluationFrm->SavedTo->isVisible());
+        QCOMPARE(evaluationFrm->SavedTo->Caption(), QStringLiteral("Saved as Cortexia for  Ann.TXT in Home/Desktop"));
     }
 
     void savingTwiceLeavesOneFileWithTheSameContent()
@@ -152,26 +152,31 @@ private slots:
     void failedSaveIsReported_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::newRow("desktop folder missing") << "missing/";
-        QTest::newRow("a file where the folder should be") << "blocked/";
+        QTest::addColumn<QString>("extension"); // the text file or the printed report
+        for (const char *extension : {".TXT", ".pdf"}) {
+            QTest::addRow("desktop folder missing, %s", extension) << "missing/" << extension;
+            QTest::addRow("a file where the folder should be, %s", extension) << "blocked/" << extension;
+        }
     }
 
     void failedSaveIsReported()
     {
         QFETCH(QString, folder);
+        QFETCH(QString, extension);
         QFile blocker(top.filePath(QStringLiteral("blocked")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString kept = DesktopPath;
         DesktopPath = top.filePath(folder);
         const QString text = evaluationFrm->EvalText->Text();
-        Click(evaluationFrm->Save);
+        Click(SaveButton(extension));
         DesktopPath = kept;
         QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains(QStringLiteral("Cortexia for  Ann.TXT")));
+        QVERIFY(messages[0].contains(QStringLiteral("Cortexia for  Ann") + extension));
         QCOMPARE(evaluationFrm->EvalText->Text(), text);
         QCOMPARE(Host()->Active(), evaluationFrm);
-        QVERIFY(!QFile::exists(top.filePath(folder) + QStringLiteral("Cortexia for  Ann.TXT")));
+        QVERIFY(!QFile::exists(top.filePath(folder) + QStringLiteral("Cortexia for  Ann") + extension));
+        QVERIFY(!evaluationFrm->SavedTo->isVisible());
     }
 
     // Without a desktop folder the message says so and offers a button of its own to save the same
@@ -179,22 +184,34 @@ private slots:
     // nothing. The real message box is driven here.
     void missingDesktopOffersToSaveElsewhere_data()
     {
-        QTest::addColumn<QString>("answer"); // on the message box
-        QTest::addColumn<QString>("chosen"); // in the save dialog: "" for Cancel
+        QTest::addColumn<QString>("answer");    // on the message box
+        QTest::addColumn<QString>("chosen");    // in the save dialog: "" for Cancel
+        QTest::addColumn<QString>("extension"); // the text file or the printed report
         QTest::newRow("Enter dismisses") << "Enter"
-                                         << "";
+                                         << ""
+                                         << ".TXT";
         QTest::newRow("Escape dismisses") << "Escape"
-                                          << "";
+                                          << ""
+                                          << ".TXT";
         QTest::newRow("Save Elsewhere, then Cancel") << "SaveElsewhere"
-                                                     << "";
+                                                     << ""
+                                                     << ".TXT";
         QTest::newRow("Save Elsewhere, a folder chosen") << "SaveElsewhere"
-                                                         << "elsewhere/Kept.TXT";
+                                                         << "elsewhere/Kept.TXT"
+                                                         << ".TXT";
+        QTest::newRow("the report: Enter dismisses") << "Enter"
+                                                     << ""
+                                                     << ".pdf";
+        QTest::newRow("the report: Save Elsewhere, a folder chosen") << "SaveElsewhere"
+                                                                     << "elsewhere/Kept.pdf"
+                                                                     << ".pdf";
     }
 
     void missingDesktopOffersToSaveElsewhere()
     {
         QFETCH(QString, answer);
         QFETCH(QString, chosen);
+        QFETCH(QString, extension);
         QVERIFY(QDir().mkpath(top.filePath(QStringLiteral("elsewhere"))));
         const QString kept = DesktopPath;
         DesktopPath = top.filePath(QStringLiteral("no desktop")) + QLatin1Char('/');
@@ -222,52 +239,68 @@ private slots:
                 QTest::mouseClick(box->findChild<QPushButton *>(answer), Qt::LeftButton);
         };
         QTimer::singleShot(0, answerBox);
-        Click(evaluationFrm->Save);
+        Click(SaveButton(extension));
         MessageBox::Intercept = intercept;
         SaveDialog::Intercept = nullptr;
         DesktopPath = kept;
 
         QVERIFY2(shown.contains(QStringLiteral("does not exist")), qPrintable(shown));
         QVERIFY(shown.contains(top.filePath(QStringLiteral("no desktop"))));
-        QVERIFY(shown.contains(QStringLiteral("Cortexia for  Ann.TXT")));
+        QVERIFY(shown.contains(QStringLiteral("Cortexia for  Ann") + extension));
         QCOMPARE(dialogs, answer == QLatin1String("SaveElsewhere") ? 1 : 0);
         if (dialogs)
-            QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Cortexia for  Ann.TXT"));
+            QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Cortexia for  Ann") + extension);
         QVERIFY(!QFileInfo::exists(top.filePath(QStringLiteral("no desktop"))));
         const QStringList elsewhere
             = QDir(top.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files | QDir::Hidden);
         if (chosen.isEmpty()) {
             QCOMPARE(elsewhere, QStringList());
+            QVERIFY(!evaluationFrm->SavedTo->isVisible());
         } else {
-            QCOMPARE(elsewhere, QStringList {QStringLiteral("Kept.TXT")});
+            QCOMPARE(elsewhere, QStringList {QFileInfo(chosen).fileName()});
             QFile file(top.filePath(chosen));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(QString::fromUtf8(file.readAll()),
-                EvaluationText::Join(EvaluationText::Wrap(evaluationFrm->EvalText->Text())));
+            const QByteArray bytes = file.readAll();
+            if (extension == QLatin1String(".pdf"))
+                QVERIFY(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"));
+            else
+                QCOMPARE(QString::fromUtf8(bytes),
+                    EvaluationText::Join(EvaluationText::Wrap(evaluationFrm->EvalText->Text())));
             QVERIFY(file.remove());
+            // The line under the buttons names the folder chosen.
+            QCOMPARE(evaluationFrm->SavedTo->Caption(),
+                QStringLiteral("Saved as %1 in Home/elsewhere").arg(QFileInfo(chosen).fileName()));
         }
         QVERIFY(messages.isEmpty());
         QCOMPARE(Host()->Active(), evaluationFrm);
     }
 
     // A link planted at the file's name is left as it is, and so is the file it points to.
+    void linkAtTheNameIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("the text file") << ".TXT";
+        QTest::newRow("the printed report") << ".pdf";
+    }
+
     void linkAtTheNameIsLeftAlone()
     {
+        QFETCH(QString, extension);
         const QString outside = top.filePath(QStringLiteral("profile"));
         QFile file(outside);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("export PATH=/usr/bin\n");
         file.close();
-        QVERIFY(QFile::remove(SavedFile()));
-        QVERIFY(QFile::link(outside, SavedFile()));
-        Click(evaluationFrm->Save);
+        QFile::remove(SavedFile(extension));
+        QVERIFY(QFile::link(outside, SavedFile(extension)));
+        Click(SaveButton(extension));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("taken by a link")), qPrintable(messages[0]));
-        QVERIFY(messages[0].contains(QDir::toNativeSeparators(SavedFile())));
-        QCOMPARE(QFileInfo(SavedFile()).symLinkTarget(), outside);
+        QVERIFY(messages[0].contains(QDir::toNativeSeparators(SavedFile(extension))));
+        QCOMPARE(QFileInfo(SavedFile(extension)).symLinkTarget(), outside);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("export PATH=/usr/bin\n"));
-        QVERIFY(QFile::remove(SavedFile()));
+        QVERIFY(QFile::remove(SavedFile(extension)));
     }
 
     // A name as long as the file system allows still saves; one longer is refused by the file system

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/ReportFile.h"
+
+#include "app/State.h"
+#include "content/Tally.h"
+#include "content/TextTables.h"
+#include "forms/PrintPreview.h"
+#include "results/DesktopSave.h"
+#include "results/EvaluationText.h"
+#include "results/Report.h"
+
+#include <QPrinter>
+
+ResultRecord::Result CurrentResult()
+{
+    ResultRecord::Result result;
+    result.name = YourName.trimmed();
+    result.written = QDateTime::currentDateTime();
+    const int count = std::clamp<int>(QuestionOrder[0], 0, 60);
+    for (int position = 1; position <= count; ++position) {
+        const int q = QuestionOrder[position];
+        result.answers.append({q, q >= 1 && q <= 60 ? YourAnswers[q] : 0});
+    }
+    result.visual = YourScores[Tally::Visual];
+    result.auditory = YourScores[Tally::Auditory];
+    result.left = YourScores[Tally::Left];
+    result.right = YourScores[Tally::Right];
+    result.visualPercent = VisualPercent;
+    result.auditoryPercent = AuditoryPercent;
+    result.leftPercent = LeftPercent;
+    result.rightPercent = RightPercent;
+    result.evaluation = EvalNumber;
+    return result;
+}
+
+QString SaveReport(QWidget *screen)
+{
+    const QString path = EvaluationText::FileName(DesktopPath, LabelTexts[LabelProgramName],
+        LabelTexts[LabelFileNameFor], YourName, ProgramMode, EvalNumber, QStringLiteral(".pdf"));
+    return SaveOnDesktop(screen, path, Report::Pdf(CurrentResult()), ProgramTexts[ProgramPdfFiles]);
+}
+
+void PrintReport(QWidget *screen)
+{
+    const ResultRecord::Result result = CurrentResult();
+    PrintPreview::Show(
+        screen, Report::PaperFor(QLocale()), [result](QPrinter *printer) { Report::Paint(*printer, result); });
+}
