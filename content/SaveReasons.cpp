@@ -31,6 +31,16 @@ QString SaveFailureText(const SaveFile::Outcome &outcome)
         return ProgramTexts[ProgramTakenByFolder];
     case Reason::TakenByOther:
         return ProgramTexts[ProgramTakenByOther];
+    case Reason::ReadOnlyFile:
+        return ProgramTexts[ProgramReadOnlyFile];
+    case Reason::NotAFolder:
+        return ProgramTexts[ProgramNotAFolder];
+    case Reason::FolderUnreadable:
+        return ProgramTexts[ProgramFolderUnreadable];
+    case Reason::NoFolder:
+        return ProgramTexts[ProgramFolderMissing];
+    case Reason::NotFlushed:
+        return ProgramTexts[ProgramNotFlushed];
     case Reason::System:
         break;
     }

@@ -122,7 +122,11 @@ enum ProgramText : int {
     ProgramExplanation,
     ProgramClassification,
     ProgramPictureDescription, // " (picture: %1)": added to a stem for screen readers, %1 the description
-    ProgramTextCount = ProgramPictureDescription
+    ProgramReadOnlyFile,
+    ProgramNotAFolder,
+    ProgramFolderUnreadable,
+    ProgramNotFlushed,
+    ProgramTextCount = ProgramNotFlushed
 };
 
 // The names of the program texts in content/texts.json, by number.
@@ -130,7 +134,8 @@ inline constexpr const char *ProgramTextNames[ProgramTextCount + 1]
     = {"", "noSpace", "quotaUsedUp", "notAllowed", "readOnlyDisk", "nameTooLong", "diskError", "nameCharacters",
         "folderMissing", "takenByLink", "takenByFolder", "takenByOther", "textFiles", "evaluationNotSaved",
         "desktopFolder", "doesNotExist", "saveElsewhere", "savePositions", "layoutNotSaved", "positionsKept",
-        "positionsSplit", "back", "explanation", "classification", "pictureDescription"};
+        "positionsSplit", "back", "explanation", "classification", "pictureDescription", "readOnlyFile",
+        "notAFolder", "folderUnreadable", "notFlushed"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 
