@@ -46,3 +46,14 @@ QString SaveFailureText(const SaveFile::Outcome &outcome)
     }
     return qt_error_string(outcome.error) + QLatin1Char('.');
 }
+
+QString DesktopFolderText(const QString &shown, const SaveFile::Outcome &outcome)
+{
+    using SaveFile::Reason;
+    if (shown.isEmpty() || outcome.reason == Reason::NoFolder)
+        return ProgramTexts[ProgramNoDesktopFolder];
+    const ProgramText says = outcome.reason == Reason::NotAFolder ? ProgramIsNotAFolder
+        : outcome.reason == Reason::FolderUnreadable              ? ProgramHasUnreadableName
+                                                                  : ProgramDoesNotExist;
+    return ProgramTexts[ProgramDesktopFolder] + QLatin1Char('\n') + shown + QLatin1Char('\n') + ProgramTexts[says];
+}

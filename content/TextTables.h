@@ -126,7 +126,10 @@ enum ProgramText : int {
     ProgramNotAFolder,
     ProgramFolderUnreadable,
     ProgramNotFlushed,
-    ProgramTextCount = ProgramNotFlushed
+    ProgramIsNotAFolder,      // after the desktop folder's name
+    ProgramHasUnreadableName, // after the desktop folder's name
+    ProgramNoDesktopFolder,
+    ProgramTextCount = ProgramNoDesktopFolder
 };
 
 // The names of the program texts in content/texts.json, by number.
@@ -135,7 +138,7 @@ inline constexpr const char *ProgramTextNames[ProgramTextCount + 1]
         "folderMissing", "takenByLink", "takenByFolder", "takenByOther", "textFiles", "evaluationNotSaved",
         "desktopFolder", "doesNotExist", "saveElsewhere", "savePositions", "layoutNotSaved", "positionsKept",
         "positionsSplit", "back", "explanation", "classification", "pictureDescription", "readOnlyFile",
-        "notAFolder", "folderUnreadable", "notFlushed"};
+        "notAFolder", "folderUnreadable", "notFlushed", "isNotAFolder", "hasUnreadableName", "noDesktopFolder"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 

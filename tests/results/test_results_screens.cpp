@@ -148,30 +148,41 @@ private slots:
         QCOMPARE(QDir(desktop).entryList(QDir::Files).size(), 1);
     }
 
-    // A save that cannot be made says so, names the file, and changes nothing else.
+    // A save that cannot be made says so, names the file and what is wrong with the desktop folder,
+    // and changes nothing else. With no desktop folder at all, nothing is written anywhere, the
+    // start folder least of all.
     void failedSaveIsReported_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::newRow("desktop folder missing") << "missing/";
-        QTest::newRow("a file where the folder should be") << "blocked/";
+        QTest::addColumn<QString>("says");
+        QTest::newRow("desktop folder missing") << "missing/"
+                                                << "does not exist.";
+        QTest::newRow("a file where the folder should be") << "blocked/"
+                                                           << "is not a folder.";
+        QTest::newRow("no desktop folder") << ""
+                                           << "The desktop folder could not be found.";
     }
 
     void failedSaveIsReported()
     {
         QFETCH(QString, folder);
+        QFETCH(QString, says);
+        const QStringList started = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QFile blocker(top.filePath(QStringLiteral("blocked")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString kept = DesktopPath;
-        DesktopPath = top.filePath(folder);
+        DesktopPath = folder.isEmpty() ? QString() : top.filePath(folder);
         const QString text = evaluationFrm->EvalText->Text();
         Click(evaluationFrm->Save);
         DesktopPath = kept;
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].contains(QStringLiteral("Cortexia for  Ann.TXT")));
+        QVERIFY2(messages[0].contains(says), qPrintable(messages[0]));
         QCOMPARE(evaluationFrm->EvalText->Text(), text);
         QCOMPARE(Host()->Active(), evaluationFrm);
         QVERIFY(!QFile::exists(top.filePath(folder) + QStringLiteral("Cortexia for  Ann.TXT")));
+        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), started);
     }
 
     // Without a desktop folder the message says so and offers a button of its own to save the same
