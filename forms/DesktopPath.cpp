@@ -17,9 +17,10 @@ QString Absolute(const QString &path)
     return path.left(end);
 }
 
+// A path below folder; rest starts with a separator or is empty.
 QString Beneath(const QString &folder, const QString &rest)
 {
-    return folder == QLatin1String("/") ? rest : folder + rest;
+    return folder == QLatin1String("/") && !rest.isEmpty() ? rest : folder + rest;
 }
 
 // The folder the last XDG_DESKTOP_DIR line of user-dirs.dirs in config names as "$HOME/..." (home

@@ -3,6 +3,7 @@
 
 #include "forms/DesktopPath.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QSettings>
 
@@ -11,7 +12,7 @@ namespace SaveDialog {
 QString AskWhere(QWidget *parent, const QString &title, const QString &fileName, const QString &filter)
 {
     const QString home = UserHomePath();
-    const QString suggested = home.isEmpty() ? fileName : home + QLatin1Char('/') + fileName;
+    const QString suggested = home.isEmpty() ? fileName : QDir(home).filePath(fileName);
     if (Intercept)
         return Intercept(suggested);
     // Qt's own dialog keeps its history and last folder in a settings file of its own under the

@@ -110,6 +110,8 @@ private slots:
                                     << "" << "" << "" << false;
         QTest::newRow("home empty") << "" << "-"
                                     << "" << "" << "" << false;
+        QTest::newRow("home at the root") << "/" << "@/config-o"
+                                          << "" << "" << "/Desktop" << false;
         QTest::newRow("home unset, absolute setting") << "-" << "@/config-n"
                                                       << "@/config-n" << R"(XDG_DESKTOP_DIR="@/shared/Desk")"
                                                       << "@/shared/Desk" << true;
