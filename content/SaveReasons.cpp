@@ -31,8 +31,29 @@ QString SaveFailureText(const SaveFile::Outcome &outcome)
         return ProgramTexts[ProgramTakenByFolder];
     case Reason::TakenByOther:
         return ProgramTexts[ProgramTakenByOther];
+    case Reason::ReadOnlyFile:
+        return ProgramTexts[ProgramReadOnlyFile];
+    case Reason::NotAFolder:
+        return ProgramTexts[ProgramNotAFolder];
+    case Reason::FolderUnreadable:
+        return ProgramTexts[ProgramFolderUnreadable];
+    case Reason::NoFolder:
+        return ProgramTexts[ProgramFolderMissing];
+    case Reason::NotFlushed:
+        return ProgramTexts[ProgramNotFlushed];
     case Reason::System:
         break;
     }
     return qt_error_string(outcome.error) + QLatin1Char('.');
+}
+
+QString DesktopFolderText(const QString &shown, const SaveFile::Outcome &outcome)
+{
+    using SaveFile::Reason;
+    if (shown.isEmpty() || outcome.reason == Reason::NoFolder)
+        return ProgramTexts[ProgramNoDesktopFolder];
+    const ProgramText says = outcome.reason == Reason::NotAFolder ? ProgramIsNotAFolder
+        : outcome.reason == Reason::FolderUnreadable              ? ProgramHasUnreadableName
+                                                                  : ProgramDoesNotExist;
+    return ProgramTexts[ProgramDesktopFolder] + QLatin1Char('\n') + shown + QLatin1Char('\n') + ProgramTexts[says];
 }

@@ -39,37 +39,50 @@ struct Table {
     QString *program;                   // the program's table, from entry 0
     int rows;                           // questions or evaluations; 0 for a table of one row
     int columns;                        // the entries of a row, entry 0 not counted
+    quint32 mayBeEmpty;                 // the entries of a row the program does without, as bits
     const char *const *names = nullptr; // Place::Named: the entries' names, by number
     const char *entry = nullptr;        // Place::Named: what one entry is called
 };
 
-template <std::size_t N>
-constexpr Table Row(
-    const char *key, Place place, QString (&table)[N], const char *const *names = nullptr, const char *entry = nullptr)
+// Entries first..last of a row, as bits.
+constexpr quint32 Entries(int first, int last)
 {
-    return {key, place, table, 0, int(N) - 1, names, entry};
+    quint32 bits = 0;
+    for (int i = first; i <= last; ++i)
+        bits |= 1u << i;
+    return bits;
 }
 
-template <std::size_t R, std::size_t C> constexpr Table Row(const char *key, Place place, QString (&table)[R][C])
+template <std::size_t N>
+constexpr Table Row(const char *key, Place place, QString (&table)[N], quint32 mayBeEmpty = 0,
+    const char *const *names = nullptr, const char *entry = nullptr)
 {
-    return {key, place, table[0], int(R) - 1, int(C) - 1};
+    return {key, place, table, 0, int(N) - 1, mayBeEmpty, names, entry};
+}
+
+template <std::size_t R, std::size_t C>
+constexpr Table Row(const char *key, Place place, QString (&table)[R][C], quint32 mayBeEmpty = 0)
+{
+    return {key, place, table[0], int(R) - 1, int(C) - 1, mayBeEmpty};
 }
 
 // Every table of the program, once. The reader, the packer and the unpacker all walk this list; its
-// order is the packed form's order.
+// order is the packed form's order. Every text the program shows must be there: only the entries no
+// screen reads, a stem's one line of two, a question's pictures and an evaluation's last two
+// paragraphs may be empty.
 constexpr Table Tables[] = {
-    Row("formCaptions", Place::List, FormCaptions),
-    Row("buttonCaptions", Place::List, ButtonCaptions),
-    Row("labelTexts", Place::List, LabelTexts),
-    Row("stem", Place::Question, QuestionTexts),
+    Row("formCaptions", Place::List, FormCaptions, Entries(CaptionEvaluation + 1, 10)),
+    Row("buttonCaptions", Place::List, ButtonCaptions, Entries(ButtonReturn + 1, 10)),
+    Row("labelTexts", Place::List, LabelTexts, Entries(LabelNumberOf + 1, LabelFileNameFor - 1)),
+    Row("stem", Place::Question, QuestionTexts, Entries(1, 2)),
     Row("responses", Place::Question, AnswerTexts),
     Row("explanations", Place::Question, ExplanationTexts),
     Row("summaries", Place::Question, SummaryTexts),
     Row("pictures", Place::Pictures, PictureDescriptions),
-    Row("evaluations", Place::Evaluations, EvaluationTexts),
-    Row("spokenTexts", Place::Named, SpokenTexts, SpokenTextNames, "spoken text"),
+    Row("evaluations", Place::Evaluations, EvaluationTexts, Entries(6, 7)),
+    Row("spokenTexts", Place::Named, SpokenTexts, 0, SpokenTextNames, "spoken text"),
     Row("codes", Place::Question, AnswerCodes),
-    Row("programTexts", Place::Named, ProgramTexts, ProgramTextNames, "program text"),
+    Row("programTexts", Place::Named, ProgramTexts, 0, ProgramTextNames, "program text"),
 };
 
 constexpr qsizetype Size(const Table &table)
@@ -99,25 +112,37 @@ constexpr quint32 AllTexts()
 
 constexpr int QuestionCount = 60;
 
-// "" when text holds no control character (line breaks and tabs included: the screens lay out
-// their texts themselves), otherwise what is wrong.
-QString ControlCharacter(const QString &text)
+QString CodeUnit(QChar c)
 {
-    for (const QChar c : text)
+    return QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+// "" when text holds no control character (line breaks and tabs included: the screens lay out
+// their texts themselves) and no half of a character beyond the 16-bit plane without its other
+// half, which is not Unicode text at all; otherwise what is wrong.
+QString Fault(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral(": a control character (U+%1) in the text")
-                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+            return QStringLiteral(": a control character (U+%1) in the text").arg(CodeUnit(c));
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return QStringLiteral(": a lone surrogate (U+%1) in the text").arg(CodeUnit(c));
+    }
     return {};
 }
 
-bool Text(const QJsonValue &value, const QString &where, QString &out, QString &error)
+bool Text(const QJsonValue &value, const QString &where, QString &out, QString &error, bool mayBeEmpty = false)
 {
     if (!value.isString()) {
         error = where + QStringLiteral(": a string expected");
         return false;
     }
     const QString text = value.toString();
-    const QString fault = ControlCharacter(text);
+    const QString fault = !mayBeEmpty && text.isEmpty() ? QStringLiteral(": an empty text where one is needed")
+                                                         : Fault(text);
     if (!fault.isEmpty()) {
         error = where + fault;
         return false;
@@ -126,8 +151,10 @@ bool Text(const QJsonValue &value, const QString &where, QString &out, QString &
     return true;
 }
 
-// Reads one array of strings of a fixed length into out[0..count-1].
-bool Strings(const QJsonValue &value, int count, const QString &where, QString *out, QString &error)
+// Reads one array of strings of a fixed length into out[0..count-1], which stand for entries
+// 1..count of a row.
+bool Strings(
+    const QJsonValue &value, int count, const QString &where, QString *out, QString &error, quint32 mayBeEmpty)
 {
     const QJsonArray array = value.toArray();
     if (!value.isArray() || array.size() != count) {
@@ -135,7 +162,7 @@ bool Strings(const QJsonValue &value, int count, const QString &where, QString *
         return false;
     }
     for (int i = 0; i < count; ++i)
-        if (!Text(array[i], QStringLiteral("%1[%2]").arg(where).arg(i), out[i], error))
+        if (!Text(array[i], QStringLiteral("%1[%2]").arg(where).arg(i), out[i], error, mayBeEmpty & (1u << (i + 1))))
             return false;
     return true;
 }
@@ -298,8 +325,10 @@ QString ReadQuestion(const QJsonValue &value, int q, Texts &read)
         QString *row = &read[Offset(table) + q * (table.columns + 1)];
         const QString at = where + QLatin1Char('.') + QLatin1String(table.key);
         const QJsonValue entry = question[QLatin1String(table.key)];
-        if (table.place == Place::Question && !Strings(entry, table.columns, at, row + 1, error))
+        if (table.place == Place::Question && !Strings(entry, table.columns, at, row + 1, error, table.mayBeEmpty))
             return error;
+        if (table.program == QuestionTexts[0] && row[1].isEmpty() && row[2].isEmpty())
+            return at + QStringLiteral(": both lines empty");
         if (table.place != Place::Pictures)
             continue;
         if (!entry.isObject())
@@ -331,6 +360,10 @@ qsizetype IndexOf(const QString &entry)
 
 QString ReadJson(const QByteArray &json, Texts &texts)
 {
+    // The JSON reader passes over a byte-order mark, but the check for keys given twice reads the
+    // bytes as they are; and a file is plain UTF-8 here.
+    if (json.startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral("at offset 0: a byte-order mark; the file must be UTF-8 without one");
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -355,7 +388,7 @@ QString ReadJson(const QByteArray &json, Texts &texts)
     for (const Table &table : Tables)
         if (table.place == Place::List
             && !Strings(root[QLatin1String(table.key)], table.columns, QLatin1String(table.key),
-                &read[Offset(table) + 1], error))
+                &read[Offset(table) + 1], error, table.mayBeEmpty))
             return error;
 
     const QJsonArray questions = root[QLatin1String("questions")].toArray();
@@ -378,7 +411,7 @@ QString ReadJson(const QByteArray &json, Texts &texts)
             for (int e = 1; e <= table.rows; ++e)
                 if (!Strings(rows[e - 1], table.columns,
                         QStringLiteral("%1[%2] (evaluation %3)").arg(QLatin1String(table.key)).arg(e - 1).arg(e),
-                        &read[Offset(table) + e * (table.columns + 1) + 1], error))
+                        &read[Offset(table) + e * (table.columns + 1) + 1], error, table.mayBeEmpty))
                     return error;
         }
     }

@@ -162,7 +162,14 @@ enum ProgramText : int {
     ProgramReportAnswers,
     ProgramReportNotAnswered,
     ProgramReportPage, // %1 the page, %2 the number of pages
-    ProgramTextCount = ProgramReportPage
+    ProgramReadOnlyFile,
+    ProgramNotAFolder,
+    ProgramFolderUnreadable,
+    ProgramNotFlushed,
+    ProgramIsNotAFolder,      // after the desktop folder's name
+    ProgramHasUnreadableName, // after the desktop folder's name
+    ProgramNoDesktopFolder,
+    ProgramTextCount = ProgramNoDesktopFolder
 };
 
 // The names of the program texts in content/texts.json, by number.
@@ -173,7 +180,8 @@ inline constexpr const char *ProgramTextNames[ProgramTextCount + 1] = {"", "noSp
     "pictureDescription", "countsAnswers", "countsOneAnswer", "countsLeftRight", "countsLeftRightBoth", "countsSenses",
     "countsSensesAndRest", "countsNoSenses", "noAnswers", "mapNote", "mapNoteNoSenses", "mapNoteNoAnswers",
     "noneOnThisScale", "evaluationGoesOn", "evaluationEnds", "saveAsPdf", "print", "pdfFiles", "savedAs", "homeFolder", "reportSubject", "reportFraming",
-    "reportAnswered", "reportShare", "reportShareNote", "reportAnswers", "reportNotAnswered", "reportPage"};
+    "reportAnswered", "reportShare", "reportShareNote", "reportAnswers", "reportNotAnswered", "reportPage", "readOnlyFile", "notAFolder", "folderUnreadable", "notFlushed",
+    "isNotAFolder", "hasUnreadableName", "noDesktopFolder"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 

@@ -189,7 +189,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const int original = event->text().at(0).unicode();
+    // The whole character, a pair of surrogates included.
+    const int original = int(event->text().toUcs4().at(0));
     int code = original;
     QPointer<TextBox> self(this);
     KeyPress(code);
@@ -200,7 +201,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (code != original) {
-        insert(QString(QChar(code)));
+        const char32_t character = char32_t(code);
+        insert(QString::fromUcs4(&character, 1));
         event->accept();
         return;
     }

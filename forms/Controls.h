@@ -143,8 +143,8 @@ public:
     void SetTextCaretAtStart(const QString &text);
     // Clamped to the end of the text, where setCursorPosition ignores a position past it.
     void SetSelStart(int position) { setCursorPosition(std::clamp(position, 0, static_cast<int>(text().size()))); }
-    // The character code of a key press, by reference: 0 swallows it, another value is what the
-    // box receives at the caret once the handler has run.
+    // The character of a key press (a code point), by reference: 0 swallows it, another value is
+    // what the box receives at the caret once the handler has run.
     std::function<void(int &code)> KeyPress;
 
 protected:

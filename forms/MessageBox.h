@@ -18,8 +18,10 @@ void Warning(QWidget *parent, const QString &title, const QString &text);
 // Escape choose OK.
 bool WarningWithOffer(QWidget *parent, const QString &title, const QString &text, const QString &offer);
 
-// A path or name short enough for a message box: a long one keeps its beginning and its end, with an
-// ellipsis between, so the box fits the screen whatever was typed or pasted.
+// A path or name as a message box shows it: on one line, whatever was typed, pasted or chosen. A
+// character that would break the line or turn the text around (line and paragraph separators,
+// control and format characters) is shown as a replacement mark, and a long one keeps its
+// beginning and its end, with an ellipsis between, so the box fits the screen.
 QString Shortened(const QString &text, qsizetype most = 160);
 
 } // namespace MessageBox

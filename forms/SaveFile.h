@@ -11,6 +11,13 @@
 // and leaves an earlier file of that name byte for byte as it was. A name held by a symbolic link,
 // a folder or anything but a regular file is refused: nothing is ever written through a link, and
 // nothing is created or changed outside the target's folder.
+//
+// The temporary file is private from its creation: it has the earlier file's permissions and, where
+// the program may give it, its owner and group, or for a new file its owner's read and write alone
+// (narrowed further by the umask). An earlier file the person may not write, or one no one may
+// write, is kept: the save is refused. A path must name its folder: a bare name is refused rather
+// than taken to mean the current folder. Each save also clears away the temporary files that saves
+// killed part way left in the folder, never one a save in progress still holds.
 namespace SaveFile {
 
 enum class Failure { None, FolderMissing, NameTaken, Other };
@@ -29,7 +36,12 @@ enum class Reason {
     TakenByLink,
     TakenByFolder,
     TakenByOther,
-    System, // any other: error holds the system's error number
+    ReadOnlyFile,     // the earlier file is read-only for the person, and was kept
+    NotAFolder,       // something that is not a folder stands at the folder's name
+    FolderUnreadable, // the folder's name has bytes that are not UTF-8, so the program cannot name it
+    NoFolder,         // the path names no folder at all
+    NotFlushed,       // the file system cannot flush the file to the disk on request
+    System,           // any other: error holds the system's error number
 };
 
 struct Outcome {
@@ -40,23 +52,36 @@ struct Outcome {
     bool Failed() const { return failure != Failure::None; }
 };
 
-// A file written and flushed under its temporary name, waiting to take its target's name.
+// A file written and flushed under its temporary name, waiting to take its target's name. It holds
+// its folder and its temporary file open until it is replaced or discarded; one that is neither is
+// discarded when it goes.
 struct Prepared {
     QString path;      // the target
     QString temporary; // empty once it has been replaced or discarded
     Outcome outcome;
+    int folder = -1; // the target's folder
+    int lock = -1;   // the temporary file, locked while it waits
+
+    Prepared() = default;
+    Prepared(Prepared &&other) noexcept;
+    Prepared &operator=(Prepared &&other) noexcept;
+    ~Prepared();
 };
 
-Prepared Prepare(const QString &path, const QByteArray &bytes);
+// New files are private to their owner; the build's own tools give 0666, narrowed by the umask.
+constexpr int PrivateFile = 0600;
+
+Prepared Prepare(const QString &path, const QByteArray &bytes, int newFileMode = PrivateFile);
 // Gives a prepared file its target's name; on failure removes the temporary file.
 Outcome Replace(Prepared &prepared);
 // Removes a prepared file's temporary file, leaving the target as it was.
 void Discard(Prepared &prepared);
 
 // Prepare and Replace in one.
-Outcome Write(const QString &path, const QByteArray &bytes);
+Outcome Write(const QString &path, const QByteArray &bytes, int newFileMode = PrivateFile);
 
-// Write for the build's own tools: "" on success, otherwise why, in the system's words.
+// Write for the build's own tools, relative paths taken from the current folder: "" on success,
+// otherwise why, in the system's words.
 QString WriteWholeFile(const QString &path, const QByteArray &bytes);
 
 // For tests: called before each write and before the flush; a nonzero error number makes that step

@@ -35,10 +35,9 @@ QString SaveOnDesktop(QWidget *screen, const QString &path, const QByteArray &by
     // Without a desktop folder the same file can still be kept, wherever the user chooses.
     const QString fileName = QFileInfo(path).fileName();
     const bool elsewhere = MessageBox::WarningWithOffer(screen, FormCaptions[CaptionEvaluation],
-        QStringLiteral("%1\n%2\n\n%3\n%4\n%5")
+        QStringLiteral("%1\n%2\n\n%3")
             .arg(ProgramTexts[ProgramEvaluationNotSaved], MessageBox::Shortened(fileName),
-                ProgramTexts[ProgramDesktopFolder], MessageBox::Shortened(QDir::toNativeSeparators(DesktopPath)),
-                ProgramTexts[ProgramDoesNotExist]),
+                DesktopFolderText(MessageBox::Shortened(QDir::toNativeSeparators(DesktopPath)), outcome)),
         ProgramTexts[ProgramSaveElsewhere]);
     if (!elsewhere)
         return {};

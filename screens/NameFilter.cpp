@@ -3,11 +3,24 @@
 
 namespace NameFilter {
 
+namespace {
+
+// Line and paragraph separators and format characters.
+bool Unseen(int code)
+{
+    const QChar::Category category = QChar::category(char32_t(code));
+    return category == QChar::Separator_Line || category == QChar::Separator_Paragraph
+        || category == QChar::Other_Format;
+}
+
+} // namespace
+
 int FilterKey(int code)
 {
     const bool refused = (code >= '!' && code <= '@') // punctuation, digits, symbols, "@"
         || (code >= '[' && code <= 96)                // [ \ ] ^ _ and the grave accent
-        || (code >= '{' && code <= 127);              // braces, bar, tilde and DEL
+        || (code >= '{' && code <= 127)               // braces, bar, tilde and DEL
+        || (code > 127 && Unseen(code));
     return refused ? 0 : code;
 }
 
@@ -15,11 +28,13 @@ QString FilterText(const QString &text)
 {
     QString kept;
     kept.reserve(text.size());
-    for (const QChar c : text) {
-        const int code = c.unicode();
-        if (code < ' ' || (code >= 128 && code < 160) || FilterKey(code) == 0)
-            continue;
-        kept.append(c);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const int code = pair ? int(QChar::surrogateToUcs4(text[i], text[i + 1])) : text[i].unicode();
+        const bool refused = code < ' ' || (code >= 128 && code < 160) || FilterKey(code) == 0;
+        if (!refused)
+            kept.append(text.sliced(i, pair ? 2 : 1));
+        i += pair;
     }
     return kept;
 }

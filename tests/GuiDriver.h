@@ -75,6 +75,12 @@ inline void Start(Integer programMode, QTemporaryDir &top)
 inline void FreshCase()
 {
     messages.clear();
+    // A message box shown before took the activation with it. Under Wayland the compositor gives it
+    // back, a moment after the box has gone.
+    if (OnWayland()) {
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Host(), 10000);
+        return;
+    }
     Host()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Host()));
 }

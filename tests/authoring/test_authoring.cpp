@@ -275,6 +275,8 @@ private slots:
                 << "The disk reported an error while the file was written.";
             QTest::addRow("%s: a folder at its name", file) << file << "folder"
                                                             << "The name is taken by a folder.";
+            QTest::addRow("%s: made read-only", file) << file << "read-only"
+                                                      << "The file is read-only and was left as it is.";
         }
     }
 
@@ -293,6 +295,8 @@ private slots:
             QFile file(name);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("the earlier " + name.toLatin1() + "\r\n");
+            if (name == failing && how == QLatin1String("read-only"))
+                QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         const QStringList before = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         SaveFile::InjectFailure = [&](const QString &path, SaveFile::Step step) {
@@ -316,6 +320,22 @@ private slots:
         if (how == QLatin1String("folder"))
             QVERIFY(QDir().rmdir(failing));
         QCOMPARE(Host()->Active(), questionFrm);
+    }
+
+    // The start folder removed while the program runs: the message names the folder it was and
+    // says it no longer exists.
+    void removedStartFolderIsNamed()
+    {
+        const QString here = QDir::currentPath();
+        QVERIFY(QDir(here).removeRecursively());
+        Click(questionFrm->SavePositions);
+        QVERIFY(QDir().mkpath(here));
+        QVERIFY(QDir::setCurrent(here));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QDir::toNativeSeparators(here + QStringLiteral("/Positions1.bas"))),
+            qPrintable(messages[0]));
+        QVERIFY(messages[0].contains(QStringLiteral("The folder does not exist.")));
+        QCOMPARE(QDir(here).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void evaluationsCanBeSteppedAndSavedOneByOne()

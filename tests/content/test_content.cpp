@@ -565,7 +565,7 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("{") << "offset";
         QTest::newRow("short captions") << QByteArray(R"({"formCaptions": ["a"]})") << "formCaptions";
         QTest::newRow("no questions") << QByteArray(
-            R"({"formCaptions": ["","","","","","","","","",""], "buttonCaptions": ["","","","","","","","","",""], "labelTexts": ["","","","","","","","","","","","","","","","","","","",""]})")
+            R"({"formCaptions": ["x","x","x","x","x","","","","",""], "buttonCaptions": ["x","x","x","x","x","x","x","x","x",""], "labelTexts": ["x","x","x","x","x","x","x","x","x","x","x","x","x","x","x","x","x","x","","x"]})")
                                       << "questions";
 
         // The spoken texts: each by its name, and no name the program does not know.

@@ -148,6 +148,49 @@ private slots:
             << "programTexts.hello: not a known program text";
         QTest::newRow("program text missing")
             << changed("\"back\": \"Back\",\\s*", "") << "programTexts.back: a string expected";
+
+        // A byte-order mark: the JSON reader skips it, but an editor that writes one may write
+        // anything else, and the check for keys given twice reads the bytes themselves.
+        const QByteArray mark = "\xEF\xBB\xBF";
+        QTest::newRow("byte-order mark") << mark + good << "at offset 0: a byte-order mark";
+        QTest::newRow("byte-order mark and a key given twice")
+            << mark + changed("(\"noSpace\": \"[^\"]*\",)", "\\1 \"noSpace\": \"Saved.\",")
+            << "at offset 0: a byte-order mark";
+
+        // Half a character: text that is not Unicode.
+        QTest::newRow("lone high surrogate") << changed("\"Welcome\"", "\"Wel\\ud83dcome\"")
+                                             << "formCaptions[0]: a lone surrogate (U+D83D) in the text";
+        QTest::newRow("lone low surrogate") << changed("\"Welcome\"", "\"Wel\\ude42come\"")
+                                            << "formCaptions[0]: a lone surrogate (U+DE42) in the text";
+        QTest::newRow("high surrogate at the end") << changed("\"Welcome\"", "\"Welcome\\ud83d\"")
+                                                   << "formCaptions[0]: a lone surrogate (U+D83D) in the text";
+        QTest::newRow("surrogates the wrong way round") << changed("\"Welcome\"", "\"Wel\\ude42\\ud83dcome\"")
+                                                        << "formCaptions[0]: a lone surrogate (U+DE42) in the text";
+
+        // An empty text where the program shows one: a caption, a message, a reason, a response.
+        const QByteArray string = "\"(?:[^\"\\\\]|\\\\.)*\""; // a JSON string, escapes and all
+        const QString empty = QStringLiteral(": an empty text where one is needed");
+        QTest::newRow("empty screen caption") << changed("\"Welcome\"", "\"\"") << "formCaptions[0]" + empty;
+        QTest::newRow("empty button caption")
+            << changed("\"Save to the Desktop\"", "\"\"") << "buttonCaptions[7]" + empty;
+        QTest::newRow("empty label text")
+            << changed("(\"labelTexts\": \\[\\s*)" + string, "\\1\"\"") << "labelTexts[0]" + empty;
+        QTest::newRow("empty reason")
+            << changed("(\"noSpace\": )" + string, "\\1\"\"") << "programTexts.noSpace" + empty;
+        QTest::newRow("empty message") << changed("(\"evaluationNotSaved\": )" + string, "\\1\"\"")
+                                       << "programTexts.evaluationNotSaved" + empty;
+        QTest::newRow("empty spoken text")
+            << changed("(\"noAnswer\": )" + string, "\\1\"\"") << "spokenTexts.noAnswer" + empty;
+        QTest::newRow("empty response")
+            << changed("(\"responses\": \\[\\s*)" + string, "\\1\"\"") << question1 + ".responses[0]" + empty;
+        QTest::newRow("empty explanation")
+            << changed("(\"explanations\": \\[\\s*)" + string, "\\1\"\"") << question1 + ".explanations[0]" + empty;
+        QTest::newRow("stem of two empty lines")
+            << changed("(\"stem\": \\[\\s*)" + string + ",\\s*" + string, "\\1\"\", \"\"")
+            << question1 + ".stem: both lines empty";
+        QTest::newRow("empty first paragraph of an evaluation")
+            << changed("(\"evaluations\": \\[\\s*\\[\\s*)" + string, "\\1\"\"")
+            << "evaluations[0] (evaluation 1)[0]" + empty;
     }
 
     void faultyJsonIsRefused()
@@ -159,6 +202,21 @@ private slots:
         QVERIFY2(error.contains(message), qPrintable(error));
         const Texts unchanged = Sample();
         QCOMPARE(AllTexts(read), AllTexts(unchanged));
+    }
+
+    // What may stand in a text: characters beyond the 16-bit plane, written as a pair of escapes
+    // or as they are, and the entries the program leaves empty.
+    void unusualButSoundJsonIsRead()
+    {
+        QString text = QString::fromUtf8(FileBytes(QStringLiteral(CORTEXIA_CONTENT_DIR "/texts.json")));
+        text.replace(QStringLiteral("\"Welcome\""), QStringLiteral("\"Welcome \\ud83d\\ude42 \U0001F600\""));
+        Texts read;
+        QCOMPARE(ReadJson(text.toUtf8(), read), QString());
+        QCOMPARE(read[IndexOf(FormCaptions[1])], QStringLiteral("Welcome \U0001F642 \U0001F600"));
+        QCOMPARE(read[IndexOf(FormCaptions[6])], QString());
+        QCOMPARE(read[IndexOf(ButtonCaptions[10])], QString());
+        QCOMPARE(read[IndexOf(LabelTexts[19])], QString());
+        QCOMPARE(read[IndexOf(EvaluationTexts[1][7])], QString());
     }
 
     void damagedPackedTextsAreRefused_data()

@@ -61,6 +61,38 @@ class TestResultsScreens : public QObject {
         OnToEvaluation();
     }
 
+    // Saves where there is no desktop folder, chooses Save Elsewhere and then chosen, in a folder
+    // that does not exist either; returns the text and the height of the message that follows.
+    std::pair<QString, int> MessageForChosen(const QString &chosen)
+    {
+        const QString kept = DesktopPath;
+        DesktopPath = top.filePath(QStringLiteral("no desktop")) + QLatin1Char('/');
+        SaveDialog::Intercept = [&](const QString &) { return top.filePath(QStringLiteral("nor this/")) + chosen; };
+        const auto intercept = MessageBox::Intercept;
+        MessageBox::Intercept = nullptr;
+        std::pair<QString, int> shown;
+        std::function<void()> answerBox = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                QTimer::singleShot(10, answerBox);
+                return;
+            }
+            if (auto *elsewhere = box->findChild<QPushButton *>(QStringLiteral("SaveElsewhere"))) {
+                QTest::mouseClick(elsewhere, Qt::LeftButton);
+                QTimer::singleShot(10, answerBox);
+                return;
+            }
+            shown = {box->text(), box->frameGeometry().height()};
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        QTimer::singleShot(0, answerBox);
+        Click(evaluationFrm->Save);
+        MessageBox::Intercept = intercept;
+        SaveDialog::Intercept = nullptr;
+        DesktopPath = kept;
+        return shown;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -148,14 +180,20 @@ private slots:
         QCOMPARE(QDir(desktop).entryList(QDir::Files).size(), 1);
     }
 
-    // A save that cannot be made says so, names the file, and changes nothing else.
+    // A save that cannot be made says so, names the file and what is wrong with the desktop folder,
+    // and changes nothing else. With no desktop folder at all, nothing is written anywhere, the
+    // start folder least of all.
     void failedSaveIsReported_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("extension"); // the text file or the printed report
+        QTest::addColumn<QString>("says");
         for (const char *extension : {".TXT", ".pdf"}) {
-            QTest::addRow("desktop folder missing, %s", extension) << "missing/" << extension;
-            QTest::addRow("a file where the folder should be, %s", extension) << "blocked/" << extension;
+            QTest::addRow("desktop folder missing, %s", extension) << "missing/" << extension << "does not exist.";
+            QTest::addRow("a file where the folder should be, %s", extension) << "blocked/" << extension
+                                                                             << "is not a folder.";
+            QTest::addRow("no desktop folder, %s", extension) << "" << extension
+                                                              << "The desktop folder could not be found.";
         }
     }
 
@@ -163,20 +201,24 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(QString, extension);
+        QFETCH(QString, says);
+        const QStringList started = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QFile blocker(top.filePath(QStringLiteral("blocked")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString kept = DesktopPath;
-        DesktopPath = top.filePath(folder);
+        DesktopPath = folder.isEmpty() ? QString() : top.filePath(folder);
         const QString text = evaluationFrm->EvalText->Text();
         Click(SaveButton(extension));
         DesktopPath = kept;
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].contains(QStringLiteral("Cortexia for  Ann") + extension));
+        QVERIFY2(messages[0].contains(says), qPrintable(messages[0]));
         QCOMPARE(evaluationFrm->EvalText->Text(), text);
         QCOMPARE(Host()->Active(), evaluationFrm);
         QVERIFY(!QFile::exists(top.filePath(folder) + QStringLiteral("Cortexia for  Ann") + extension));
         QVERIFY(!evaluationFrm->SavedTo->isVisible());
+        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), started);
     }
 
     // Without a desktop folder the message says so and offers a button of its own to save the same
@@ -471,6 +513,33 @@ private slots:
         QFile file(SavedFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!QString::fromUtf8(file.readAll()).contains(QStringLiteral("leaned")));
+
+    // What a message shows of a name takes one line, whatever the name holds: a long one is
+    // shortened in the middle, and a character that would break the line or turn the text around
+    // is shown as a mark. The box is no taller than for a short plain name.
+    void namesInMessagesTakeOneLine_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("line separators") << QLatin1Char('A') + QString(200, QChar(0x2028)) + QStringLiteral("B.TXT");
+        QTest::newRow("paragraph separators") << QLatin1Char('A') + QString(70, QChar(0x2029)) + QStringLiteral("B.TXT");
+        QTest::newRow("line feeds") << QStringLiteral("Ann\nLee\r\nSue\vKim.TXT");
+        QTest::newRow("many words") << QStringLiteral("Ann Lee ").repeated(40) + QStringLiteral(".TXT");
+        QTest::newRow("one long word") << QString(400, QLatin1Char('n')) + QStringLiteral(".TXT");
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202EAnn Lee.TXT");
+    }
+
+    void namesInMessagesTakeOneLine()
+    {
+        QFETCH(QString, chosen);
+        const auto plain = MessageForChosen(QStringLiteral("Ann.TXT"));
+        const auto shown = MessageForChosen(chosen);
+        QVERIFY2(plain.first.contains(QStringLiteral("Ann.TXT")), qPrintable(plain.first));
+        QVERIFY2(shown.first.contains(QStringLiteral(".TXT")), qPrintable(shown.first));
+        QCOMPARE(shown.second, plain.second);
+        for (const QChar breaking : {QChar(0x2028), QChar(0x2029), QChar(0x202E), QChar(0x0B)})
+            QVERIFY(!shown.first.contains(breaking));
+        QCOMPARE(shown.first.count(QLatin1Char('\n')), plain.first.count(QLatin1Char('\n')));
+        QVERIFY(messages.isEmpty());
     }
 
     void returnShowsTheSameProfile()

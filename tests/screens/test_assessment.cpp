@@ -137,6 +137,8 @@ private slots:
             << QStringLiteral("Zo\u00eb \u00c5sa") << QStringLiteral(" Zo\u00eb \u00c5sa");
         QTest::newRow("inner blank kept") << "Mary Ann"
                                           << " Mary Ann";
+        QTest::newRow("line separator swallowed") << QStringLiteral("A\u2028B") << " AB";
+        QTest::newRow("right-to-left override swallowed") << QStringLiteral("\u202Eanna") << " anna";
     }
 
     void nameFilter()
@@ -187,15 +189,29 @@ private slots:
         QVERIFY(!welcomeFrm->Shown());
     }
 
-    // Pasted text passes the same filter as typed keys, control characters removed.
+    // Pasted text passes the same filter as typed keys, control characters removed, and so do
+    // the invisible characters that break a line or turn the text around.
+    void pastedTextIsFiltered_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("punctuation, digits and control characters")
+            << QStringLiteral("An/n\t.7\r\nLee\u0007") << " AnnLee";
+        QTest::newRow("line and paragraph separators") << QStringLiteral("A\u2028\u2028B\u2029C") << " ABC";
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202Eanna") << " anna";
+        QTest::newRow("zero-width characters") << QStringLiteral("\u200BAn\u200Dn\uFEFF") << " Ann";
+    }
+
     void pastedTextIsFiltered()
     {
+        QFETCH(QString, pasted);
+        QFETCH(QString, box);
         BackToWelcome();
-        QApplication::clipboard()->setText(QStringLiteral("An/n\t.7\r\nLee\u0007"));
+        QApplication::clipboard()->setText(pasted);
         Key(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" AnnLee"));
+        QCOMPARE(welcomeFrm->UserName->text(), box);
         Type(QStringLiteral("x"));
-        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" AnnLeex"));
+        QCOMPARE(welcomeFrm->UserName->text(), box + QLatin1Char('x'));
     }
 
     // A whole assessment with the keyboard alone ends on the results screen with tallies that

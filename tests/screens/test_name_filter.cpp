@@ -53,6 +53,23 @@ void TestNameFilter::filterKey_data()
     QTest::newRow("233 e acute") << 233 << true;
     QTest::newRow("255 y diaeresis") << 255 << true;
     QTest::newRow("8364 euro sign") << 8364 << true;
+    QTest::newRow("160 no-break space") << 160 << true;
+    QTest::newRow("8239 narrow no-break space") << 8239 << true;
+    QTest::newRow("128512 grinning face") << 128512 << true;
+
+    // Characters that break a line or change how the text around them is shown, though nothing
+    // of them can be seen: line and paragraph separators and the format characters.
+    QTest::newRow("8232 line separator") << 8232 << false;
+    QTest::newRow("8233 paragraph separator") << 8233 << false;
+    QTest::newRow("8238 right-to-left override") << 8238 << false;
+    QTest::newRow("8294 left-to-right isolate") << 8294 << false;
+    QTest::newRow("8207 right-to-left mark") << 8207 << false;
+    QTest::newRow("1564 Arabic letter mark") << 1564 << false;
+    QTest::newRow("8203 zero-width space") << 8203 << false;
+    QTest::newRow("8205 zero-width joiner") << 8205 << false;
+    QTest::newRow("65279 zero-width no-break space") << 65279 << false;
+    QTest::newRow("173 soft hyphen") << 173 << false;
+    QTest::newRow("917505 language tag") << 917505 << false;
 }
 
 void TestNameFilter::filterKey()
@@ -92,6 +109,13 @@ void TestNameFilter::filterText_data()
     QTest::newRow("C1 control characters") << QString::fromUtf16(u"\u0080An\u0085n\u009F") << "Ann";
     QTest::newRow("NUL") << QString::fromUtf16(u"An\0n", 4) << "Ann";
     QTest::newRow("nothing acceptable") << "1234-5678" << QString();
+    QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"A\u2028B\u2029C") << "ABC";
+    QTest::newRow("bidirectional controls") << QString::fromUtf16(u"\u202Eanna\u2066Lee\u2069") << "annaLee";
+    QTest::newRow("zero-width characters") << QString::fromUtf16(u"\uFEFFAn\u200Bn\u200D") << "Ann";
+    QTest::newRow("format characters beyond the 16-bit plane")
+        << QString::fromUtf16(u"Ann\U000E0041\U000E007F") << "Ann";
+    QTest::newRow("letters and signs beyond the 16-bit plane")
+        << QString::fromUtf16(u"Ann \U0001F600 \U00020BB7") << QString::fromUtf16(u"Ann \U0001F600 \U00020BB7");
 }
 
 void TestNameFilter::filterText()
