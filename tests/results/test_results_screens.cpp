@@ -513,6 +513,7 @@ private slots:
         QFile file(SavedFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!QString::fromUtf8(file.readAll()).contains(QStringLiteral("leaned")));
+    }
 
     // What a message shows of a name takes one line, whatever the name holds: a long one is
     // shortened in the middle, and a character that would break the line or turn the text around
@@ -535,7 +536,10 @@ private slots:
         const auto shown = MessageForChosen(chosen);
         QVERIFY2(plain.first.contains(QStringLiteral("Ann.TXT")), qPrintable(plain.first));
         QVERIFY2(shown.first.contains(QStringLiteral(".TXT")), qPrintable(shown.first));
-        QCOMPARE(shown.second, plain.second);
+        // A mark drawn from another face may stand a pixel taller than the name's letters; a second
+        // line would add a whole line's height.
+        QVERIFY2(shown.second <= plain.second + 2,
+            qPrintable(QStringLiteral("%1 px against %2 px").arg(shown.second).arg(plain.second)));
         for (const QChar breaking : {QChar(0x2028), QChar(0x2029), QChar(0x202E), QChar(0x0B)})
             QVERIFY(!shown.first.contains(breaking));
         QCOMPARE(shown.first.count(QLatin1Char('\n')), plain.first.count(QLatin1Char('\n')));
