@@ -116,9 +116,8 @@ private slots:
         QCOMPARE(Host()->Active(), questionFrm);
         for (int i = 0; i < 20; ++i) {
             QCOMPARE(UnnamedOnScreen(), QStringList());
-            Key(i % 2 ? Qt::Key_B : Qt::Key_C);
+            STEP(AnswerByKey(i % 2 ? Qt::Key_B : Qt::Key_C));
         }
-        QCOMPARE(Host()->Active(), yourBrainFrm);
         QCOMPARE(UnnamedOnScreen(), QStringList());
 
         // Review Answers has the focus; the review walks on with Tab to Next and Enter.
@@ -128,14 +127,12 @@ private slots:
         QCOMPARE(UnnamedOnScreen(), QStringList());
         Key(Qt::Key_A); // reads the explanation of A
         QCOMPARE(questionFrm->Explanation->Text(), ExplanationTexts[QuestionOrder[1]][1]);
-        while (Focus() != questionFrm->NextQuestion)
-            Key(Qt::Key_Tab);
+        STEP(TabTo(questionFrm->NextQuestion));
         for (int i = 0; i < 20; ++i)
             Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), yourBrainFrm);
 
-        while (Focus() != yourBrainFrm->Evaluation)
-            Key(Qt::Key_Tab);
+        STEP(TabTo(yourBrainFrm->Evaluation));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), evaluationFrm);
         QCOMPARE(UnnamedOnScreen(), QStringList());
@@ -192,8 +189,7 @@ private slots:
         questionFrm->DisplayQuestion(1);
         for (int i = 0; i < 4; ++i)
             YourScores[i + 1] = scores[i];
-        Click(questionFrm->GoToResults);
-        QCOMPARE(Host()->Active(), yourBrainFrm);
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
         QCOMPARE(NameOf(yourBrainFrm->APercent), QStringLiteral("Auditory %1 percent").arg(auditory));
         QCOMPARE(NameOf(yourBrainFrm->VPercent), QStringLiteral("Visual %1 percent").arg(visual));
         QCOMPARE(NameOf(yourBrainFrm->LBPercent), QStringLiteral("Left %1 percent").arg(left));
@@ -205,8 +201,7 @@ private slots:
         QCOMPARE(yourBrainFrm->LBPercent->Caption(), QStringLiteral(" %1 %").arg(left));
         QCOMPARE(UnnamedOnScreen(), QStringList());
 
-        Click(yourBrainFrm->Evaluation);
-        QCOMPARE(Host()->Active(), evaluationFrm);
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
         QCOMPARE(NameOf(evaluationFrm->Label2), QStringLiteral("Left to right scale: %1 percent right").arg(right));
         QCOMPARE(NameOf(evaluationFrm->Label3),
             QStringLiteral("Visual to auditory scale: %1 percent auditory").arg(auditory));

@@ -66,13 +66,9 @@ class TestFullDisk : public QObject {
 
     void ReachEvaluation(const QString &name)
     {
-        if (Host()->Active() == evaluationFrm) {
-            Click(evaluationFrm->ReturnBut);
-            Click(yourBrainFrm->StartAgain);
-        }
-        QCOMPARE(Host()->Active(), welcomeFrm);
+        STEP(Reach(Place::Welcome));
         Type(name);
-        OnToEvaluation();
+        STEP(OnToEvaluation());
     }
 
 private slots:
@@ -95,7 +91,7 @@ private slots:
 
     void fullDiskKeepsTheEarlierEvaluation()
     {
-        ReachEvaluation(QStringLiteral("Ann"));
+        STEP(ReachEvaluation(QStringLiteral("Ann")));
         const QString saved = desktop + QStringLiteral("/Cortexia for  Ann.TXT");
         Click(evaluationFrm->Save);
         QVERIFY(messages.isEmpty());
@@ -115,7 +111,7 @@ private slots:
     // Where there was no file, none appears, not even an empty one.
     void fullDiskLeavesNoFile()
     {
-        ReachEvaluation(QStringLiteral("Bea"));
+        STEP(ReachEvaluation(QStringLiteral("Bea")));
         Click(evaluationFrm->Save);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("Cortexia for  Bea.TXT")), qPrintable(messages[0]));

@@ -83,33 +83,13 @@ class TestAssessment : public QObject {
 
     QTemporaryDir top;
 
-    // Back to an empty name box on the Welcome screen, as Start New Assessment leaves it.
-    void BackToWelcome()
-    {
-        if (Host()->Active() == questionFrm)
-            Click(questionFrm->GoToResults);
-        if (Host()->Active() == evaluationFrm)
-            Click(evaluationFrm->ReturnBut);
-        if (Host()->Active() == introductionFrm) {
-            Key(Qt::Key_Return);
-            Click(questionFrm->GoToResults);
-        }
-        if (Host()->Active() == yourBrainFrm)
-            Click(yourBrainFrm->StartAgain);
-        QCOMPARE(Host()->Active(), welcomeFrm);
-        welcomeFrm->UserName->setFocus();
-        Key(Qt::Key_Escape);
-    }
-
     void BeginAssessment(const QString &name = QStringLiteral("Ann"))
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(name);
-        Key(Qt::Key_Return);
-        QCOMPARE(Host()->Active(), introductionFrm);
+        STEP(KeyTo(Qt::Key_Return, introductionFrm));
         QCOMPARE(Focus(), introductionFrm->AskQuestions);
-        Key(Qt::Key_Space);
-        QCOMPARE(Host()->Active(), questionFrm);
+        KeyTo(Qt::Key_Space, questionFrm);
     }
 
 private slots:
@@ -143,14 +123,14 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, box);
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(typed);
         QCOMPARE(welcomeFrm->UserName->text(), box);
     }
 
     void backspaceEditsAsUsual()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("Anne"));
         Key(Qt::Key_Backspace);
         QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" Ann"));
@@ -158,7 +138,7 @@ private slots:
 
     void escapeClearsTheName()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("Bob"));
         Key(Qt::Key_Escape);
         QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" "));
@@ -169,7 +149,7 @@ private slots:
 
     void emptyNameIsRefusedSilently()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("   "));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), welcomeFrm);
@@ -179,7 +159,7 @@ private slots:
 
     void enterTrimsTheNameAndMovesOn()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("  Ann Lee  "));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), introductionFrm);
@@ -190,7 +170,7 @@ private slots:
     // Pasted text passes the same filter as typed keys, control characters removed.
     void pastedTextIsFiltered()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         QApplication::clipboard()->setText(QStringLiteral("An/n\t.7\r\nLee\u0007"));
         Key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" AnnLee"));
@@ -202,7 +182,7 @@ private slots:
     // match the answers.
     void wholeAssessmentByKeyboard()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         QCOMPARE(QuestionOrder[0], Integer(20));
         const Qt::Key letters[3] = {Qt::Key_A, Qt::Key_B, Qt::Key_C};
         for (int i = 0; i < 20; ++i) {
@@ -221,7 +201,7 @@ private slots:
 
     void otherKeysDoNothingWhileAsking()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         for (Qt::Key key : {Qt::Key_D, Qt::Key_U, Qt::Key_Period, Qt::Key_PageDown, Qt::Key_1, Qt::Key_Escape})
             Key(key);
         QCOMPARE(CurrentQuestion, Integer(1));
@@ -230,11 +210,10 @@ private slots:
 
     void goToResultsEarlyTalliesOnlyTheAnswered()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         for (int i = 0; i < 5; ++i)
-            Key(Qt::Key_B);
-        Click(questionFrm->GoToResults);
-        QCOMPARE(Host()->Active(), yourBrainFrm);
+            STEP(AnswerByKey(Qt::Key_B));
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
         int answered = 0;
         for (int q = 1; q <= 60; ++q)
             answered += YourAnswers[q] != 0;
@@ -248,12 +227,11 @@ private slots:
     // its explanation without changing the recorded one.
     void reviewingWithNext()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         for (int i = 0; i < 20; ++i)
-            Key(Qt::Key_A);
+            STEP(AnswerByKey(Qt::Key_A));
         const QList<int> scores = Scores();
-        Click(yourBrainFrm->Review);
-        QCOMPARE(Host()->Active(), questionFrm);
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
         QCOMPARE(questionFrm->AnswerLetter->Caption(), QStringLiteral("A"));
         const int q = QuestionOrder[1];
         QCOMPARE(questionFrm->Explanation->Text(), ExplanationTexts[q][1]);
@@ -266,19 +244,18 @@ private slots:
         Click(questionFrm->Explanation);
         QCOMPARE(Focus(), questionFrm->NextQuestion);
         for (int i = 1; i < 20; ++i) {
-            Click(questionFrm->NextQuestion);
+            STEP(Click(questionFrm->NextQuestion));
             QCOMPARE(CurrentQuestion, Integer(i + 1));
         }
-        Click(questionFrm->NextQuestion);
-        QCOMPARE(Host()->Active(), yourBrainFrm);
+        STEP(ClickTo(questionFrm->NextQuestion, yourBrainFrm));
         QCOMPARE(Scores(), scores);
     }
 
     void unansweredQuestionShowsNoExplanation()
     {
-        BeginAssessment();
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->Review);
+        STEP(BeginAssessment());
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
         QCOMPARE(questionFrm->Explanation->Text(), QString());
         QCOMPARE(questionFrm->Summary->Text(), QString());
         QCOMPARE(questionFrm->AnswerLetter->Caption(), QString());
@@ -290,13 +267,13 @@ private slots:
     {
         QList<QSet<int>> draws;
         for (int run = 0; run < 3; ++run) {
-            BeginAssessment();
+            STEP(BeginAssessment());
             QCOMPARE(Drawn().size(), 20);
             for (int i = 21; i <= 60; ++i)
                 QCOMPARE(QuestionOrder[i], Integer(0));
             draws << Drawn();
-            Click(questionFrm->GoToResults);
-            Click(yourBrainFrm->StartAgain);
+            STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+            STEP(ClickTo(yourBrainFrm->StartAgain, welcomeFrm));
             QCOMPARE(PreviousOrder[0], Integer(20));
             for (int i = 0; i <= 60; ++i)
                 QCOMPARE(QuestionOrder[i], Integer(0));
@@ -308,7 +285,7 @@ private slots:
 
     void displayQuestionWrapsAround()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         questionFrm->DisplayQuestion(0);
         QCOMPARE(CurrentQuestion, Integer(20));
         QCOMPARE(questionFrm->QuestionNumber->Caption(), QStringLiteral("Question 20 of 20"));
@@ -336,7 +313,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(int, box);
         QFETCH(int, recorded);
-        BeginAssessment();
+        STEP(BeginAssessment());
         QuestionOrder[1] = static_cast<Integer>(question);
         questionFrm->DisplayQuestion(1);
         Click(questionFrm->Img[box]);
@@ -360,7 +337,7 @@ private slots:
     {
         QFETCH(int, question);
         QFETCH(QList<int>, boxes);
-        BeginAssessment();
+        STEP(BeginAssessment());
         QuestionOrder[1] = 8; // every box shown first
         QuestionOrder[2] = static_cast<Integer>(question);
         questionFrm->DisplayQuestion(1);
@@ -380,7 +357,7 @@ private slots:
     // What each state shows; in assessment mode the authoring buttons never appear.
     void controlsOfEachState()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         const QList<QWidget *> review = {questionFrm->ChooseResp, questionFrm->Explanation, questionFrm->Summary,
             questionFrm->YourAnswer, questionFrm->AnswerLetter, questionFrm->NextQuestion};
         for (QWidget *w : review)
@@ -391,8 +368,8 @@ private slots:
             QCOMPARE(a->BorderStyle(), 0);
         QCOMPARE(Focus(), questionFrm->GoToResults);
 
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->Review);
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
         for (QWidget *w : review)
             QVERIFY2(w->isVisibleTo(questionFrm), qPrintable(w->objectName()));
         QVERIFY(!questionFrm->Back->isVisibleTo(questionFrm));
@@ -423,7 +400,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(QString, control);
         QFETCH(bool, throughWindow);
-        BeginAssessment();
+        STEP(BeginAssessment());
         // The same question again next, so the second click lands on the same control.
         QuestionOrder[1] = QuestionOrder[2] = static_cast<Integer>(question);
         questionFrm->DisplayQuestion(1);
@@ -443,13 +420,13 @@ private slots:
     // and Next where it has Personal Evaluation.
     void doubleClickedButtonClicksOnce()
     {
-        BeginAssessment();
-        Key(Qt::Key_A);
+        STEP(BeginAssessment());
+        STEP(AnswerByKey(Qt::Key_A));
         DoubleClickWindow(questionFrm->GoToResults);
         QCOMPARE(Host()->Active(), yourBrainFrm);
         QCOMPARE(YourAnswers[QuestionOrder[1]], Integer(1)); // not cleared by a new assessment
 
-        Click(yourBrainFrm->Review);
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
         DoubleClickWindow(questionFrm->NextQuestion);
         QCOMPARE(Host()->Active(), questionFrm);
         QCOMPARE(CurrentQuestion, Integer(2));
@@ -461,7 +438,7 @@ private slots:
     // A press on the question before does not click the question that replaced it.
     void clickBegunOnAReplacedQuestionDoesNothing()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         QWidget *answer = questionFrm->Answer[0];
         QTest::mousePress(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
         Key(Qt::Key_B); // the question is answered and replaced while the button is down
@@ -485,7 +462,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, text);
-        BeginAssessment();
+        STEP(BeginAssessment());
         HoldKey(Qt::Key(key), text, 15);
         QCOMPARE(CurrentQuestion, Integer(2));
         QCOMPARE(Scores(), ExpectedScores());
@@ -503,7 +480,7 @@ private slots:
     // Begin Questions there, nor Go To Results after it.
     void heldEnterMovesOnOnce()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("Ann"));
         HoldKey(Qt::Key_Return, QStringLiteral("\r"), 20);
         QCOMPARE(Host()->Active(), introductionFrm);
@@ -517,10 +494,9 @@ private slots:
     // Start New Assessment shows the name box reset to a single blank, the caret after it.
     void startNewAssessmentResetsTheName()
     {
-        BeginAssessment(QStringLiteral("Zoe"));
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->StartAgain);
-        QCOMPARE(Host()->Active(), welcomeFrm);
+        STEP(BeginAssessment(QStringLiteral("Zoe")));
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+        STEP(ClickTo(yourBrainFrm->StartAgain, welcomeFrm));
         QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" "));
         QCOMPARE(welcomeFrm->UserName->cursorPosition(), 1);
         Type(QStringLiteral("Ann"));
@@ -530,7 +506,7 @@ private slots:
     // Enter removes blanks only: a no-break space typed at the end stays part of the name.
     void enterTrimsBlanksOnly()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("Ann\u00a0 "));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), introductionFrm);
