@@ -109,9 +109,8 @@ inline QString Named(QWidget *widget)
     if (widget == Host())
         return QStringLiteral("the window");
     const auto *button = qobject_cast<QAbstractButton *>(widget);
-    return button && !button->text().isEmpty()
-        ? QStringLiteral("%1 (\"%2\")").arg(widget->objectName(), button->text())
-        : widget->objectName();
+    return button && !button->text().isEmpty() ? QStringLiteral("%1 (\"%2\")").arg(widget->objectName(), button->text())
+                                               : widget->objectName();
 }
 
 // What the window shows, as a failure message names it; on the question screen, which question.
@@ -156,7 +155,8 @@ inline void Click(QWidget *widget, const Where &where = Where::current())
 {
     Forms::Screen *screen = ScreenOf(widget);
     if (screen && screen != Host()->Active())
-        return Fail(QStringLiteral("cannot click %1 of %2: the window shows %3").arg(Named(widget), Named(screen), Shown()),
+        return Fail(
+            QStringLiteral("cannot click %1 of %2: the window shows %3").arg(Named(widget), Named(screen), Shown()),
             where);
     if (!widget->isVisible())
         return Fail(QStringLiteral("cannot click %1: it is not visible").arg(Named(widget)), where);
@@ -193,8 +193,10 @@ inline void KeyTo(Qt::Key key, Forms::Screen *expected, const Where &where = Whe
 // after the last.
 inline void AnswerByKey(Qt::Key key, const Where &where = Where::current())
 {
-    const QString step = QStringLiteral("%1 on \"%2\"").arg(QKeySequence(key).toString(),
-        Host()->Active() == questionFrm ? questionFrm->QuestionNumber->Caption() : Named(Host()->Active()));
+    const QString step
+        = QStringLiteral("%1 on \"%2\"")
+              .arg(QKeySequence(key).toString(),
+                  Host()->Active() == questionFrm ? questionFrm->QuestionNumber->Caption() : Named(Host()->Active()));
     const Integer before = CurrentQuestion;
     STEP(Expect(questionFrm, step + QStringLiteral(" (to answer)"), where));
     Key(key);

@@ -41,6 +41,14 @@ class TestResultsScreens : public QObject {
         }
         if (answer == QLatin1String("Escape"))
             return KeyAtWindow(box, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        if (answer.startsWith(QLatin1String("Tab, "))) {
+            const auto focus = [box] { return box->focusWidget() ? box->focusWidget()->objectName() : QString(); };
+            for (int i = 0; i < 3 && focus() != QLatin1String("SaveElsewhere"); ++i)
+                KeyAtWindow(box, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            QCOMPARE(focus(), QStringLiteral("SaveElsewhere"));
+        }
+        if (answer.endsWith(QLatin1String("keypad Enter")))
+            return KeyAtWindow(box, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
         KeyAtWindow(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     }
 
@@ -181,17 +189,19 @@ private slots:
     }
 
     // Without a desktop folder the message says so and offers a button of its own to save the same
-    // file elsewhere; Enter or Escape dismisses it, and so does Cancel in the save dialog, changing
-    // nothing. The real message box is driven here.
+    // file elsewhere; Enter (either Enter key) or Escape dismisses it, and so does Cancel in the save
+    // dialog, changing nothing. The real message box is driven here, with the keys a platform sends.
     void missingDesktopOffersToSaveElsewhere_data()
     {
         QTest::addColumn<QString>("answer"); // on the message box
         QTest::addColumn<bool>("offerTaken");
         QTest::addColumn<QString>("chosen"); // in the save dialog: "" for Cancel
         QTest::newRow("Enter dismisses") << "Enter" << false << "";
+        QTest::newRow("keypad Enter dismisses") << "keypad Enter" << false << "";
         QTest::newRow("Escape dismisses") << "Escape" << false << "";
         QTest::newRow("Save Elsewhere, then Cancel") << "click Save Elsewhere" << true << "";
         QTest::newRow("Save Elsewhere, a folder chosen") << "click Save Elsewhere" << true << "elsewhere/Kept.TXT";
+        QTest::newRow("Tab to Save Elsewhere, keypad Enter") << "Tab, keypad Enter" << true << "";
     }
 
     void missingDesktopOffersToSaveElsewhere()

@@ -476,6 +476,60 @@ private slots:
         QCOMPARE(CurrentQuestion, Integer(21));
     }
 
+    // The keypad's Enter does whatever Return does, on every screen: it confirms the name and
+    // presses the button with the focus (reached with Tab, as a person reaches it).
+    void eitherEnterKey_data()
+    {
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("next"); // the screen shown next, or "end" for the program ending
+        QTest::addColumn<int>("key");
+        const struct {
+            const char *name;
+            Place place;
+            const char *control, *next;
+        } rows[] = {
+            {"name box", Place::Welcome, "UserName", "IntroductionFrm"},
+            {"Begin Questions", Place::Introduction, "AskQuestions", "QuestionFrm"},
+            {"Exit on the introduction", Place::Introduction, "ExitBut", "end"},
+            {"Go To Results", Place::Asking, "GoToResults", "YourBrainFrm"},
+            {"Next", Place::Reviewing, "NextQuestion", "QuestionFrm"},
+            {"Review Answers", Place::Results, "Review", "QuestionFrm"},
+            {"Start New Assessment", Place::Results, "StartAgain", "WelcomeFrm"},
+            {"Personal Evaluation", Place::Results, "Evaluation", "EvaluationFrm"},
+            {"Return", Place::Evaluation, "ReturnBut", "YourBrainFrm"},
+        };
+        for (const auto &row : rows)
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+                QTest::addRow("%s, %s", row.name, key == Qt::Key_Enter ? "keypad Enter" : "Return")
+                    << row.place << QString::fromLatin1(row.control) << QString::fromLatin1(row.next) << int(key);
+    }
+
+    void eitherEnterKey()
+    {
+        QFETCH(Place, place);
+        QFETCH(QString, control);
+        QFETCH(QString, next);
+        QFETCH(int, key);
+        STEP(Reach(place));
+        if (place == Place::Welcome)
+            Type(QStringLiteral("Ann"));
+        STEP(TabTo(Host()->Active()->findChild<QWidget *>(control)));
+        const QString step
+            = QStringLiteral("%1 on %2").arg(key == Qt::Key_Enter ? "keypad Enter" : "Return", Named(Focus()));
+        const quint64 shown = Forms::ShownContent;
+        const int ends = endCalls;
+        // As the platform reports the key: the keypad's Enter comes with the keypad modifier.
+        KeyAtWindow(
+            Host(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, QStringLiteral("\r"));
+        if (next == QLatin1String("end")) {
+            QVERIFY2(endCalls == ends + 1, qPrintable(step + QStringLiteral(" should have ended the program")));
+            return;
+        }
+        STEP(Expect(Host()->findChild<Forms::Screen *>(next), step, Where::current()));
+        QVERIFY2(Forms::ShownContent != shown, qPrintable(step + QStringLiteral(" showed nothing new: ") + Shown()));
+    }
+
     // Enter held on the name box moves on to the introduction once: its repeats do not press
     // Begin Questions there, nor Go To Results after it.
     void heldEnterMovesOnOnce()
