@@ -435,6 +435,53 @@ private slots:
         QCOMPARE(Host()->Active(), yourBrainFrm);
     }
 
+    // A press on a response or on one of its pictures, slid off it and let go elsewhere, answers
+    // nothing: the person changed their mind. A click on it then answers as usual. Question 8
+    // shows two pictures with each response.
+    void pressSlidOffAnswersNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("response");
+        QTest::newRow("response A") << "Answer_0" << 1;
+        QTest::newRow("response B") << "Answer_1" << 2;
+        QTest::newRow("response C") << "Answer_2" << 3;
+        QTest::newRow("A's first picture") << "Img_2" << 1;
+        QTest::newRow("A's second picture") << "Img_3" << 1;
+        QTest::newRow("B's first picture") << "Img_4" << 2;
+        QTest::newRow("B's second picture") << "Img_5" << 2;
+        QTest::newRow("C's first picture") << "Img_6" << 3;
+        QTest::newRow("C's second picture") << "Img_7" << 3;
+    }
+
+    void pressSlidOffAnswersNothing()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, response);
+        STEP(BeginAssessment());
+        QuestionOrder[1] = 8;
+        questionFrm->DisplayQuestion(1);
+        auto *target = questionFrm->findChild<QWidget *>(control);
+        QVERIFY(target && target->isVisible());
+        // As the platform reports the gesture to the window: pressed on the control's middle, moved
+        // off it to the right, let go there.
+        QWindow *window = Host()->windowHandle();
+        const QPoint pressed = target->mapTo(Host(), target->rect().center());
+        const QPoint outside = target->mapTo(Host(), QPoint(target->width() + 8, target->height() / 2));
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, pressed);
+        QTest::mouseMove(window, (pressed + outside) / 2);
+        QTest::mouseMove(window, outside);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, outside);
+        QVERIFY2(YourAnswers[8] == 0 && CurrentQuestion == 1,
+            qPrintable(QStringLiteral("a press on %1 let go outside it answered %2 and moved on to question %3")
+                           .arg(control, YourAnswers[8] ? QString(QChar('A' + YourAnswers[8] - 1)) : "nothing")
+                           .arg(CurrentQuestion)));
+        QCOMPARE(Scores(), QList<int>({0, 0, 0, 0, 0}));
+
+        STEP(Click(target));
+        QCOMPARE(YourAnswers[8], Integer(response));
+        QCOMPARE(CurrentQuestion, Integer(2));
+    }
+
     // A press on the question before does not click the question that replaced it.
     void clickBegunOnAReplacedQuestionDoesNothing()
     {
