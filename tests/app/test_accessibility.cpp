@@ -148,9 +148,53 @@ private slots:
         QCOMPARE(Host()->Active(), yourBrainFrm);
     }
 
-    // Every question, with its pictures named by their descriptions.
+    // Tab walks each screen's controls in the order a person reads them, top to bottom and left to
+    // right, and round again; Shift+Tab walks them back. The question screen is the exception that
+    // keeps what every state shows first: Go To Results and Exit, then Next, which only reviewing
+    // adds.
+    void tabOrder_data()
+    {
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Welcome") << Place::Welcome << QStringList {"UserName", "ExitBut"};
+        QTest::newRow("Introduction") << Place::Introduction << QStringList {"AskQuestions", "ExitBut"};
+        QTest::newRow("Questions, asking") << Place::Asking << QStringList {"GoToResults", "ExitBut"};
+        QTest::newRow("Questions, reviewing")
+            << Place::Reviewing << QStringList {"GoToResults", "ExitBut", "NextQuestion"};
+        QTest::newRow("Results") << Place::Results << QStringList {"Review", "StartAgain", "Evaluation", "ExitBut"};
+        QTest::newRow("Personal Evaluation") << Place::Evaluation << QStringList {"Save", "ReturnBut"};
+    }
+
+    void tabOrder()
+    {
+        QFETCH(Place, place);
+        QFETCH(QStringList, order);
+        STEP(Reach(place));
+        QWidget *first = Host()->Active()->findChild<QWidget *>(order[0]);
+        QVERIFY2(first, qPrintable(order[0] + QStringLiteral(" is not on ") + Shown()));
+        STEP(TabTo(first));
+        QStringList forward {order[0]}, backward {order[0]};
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            Key(Qt::Key_Tab);
+            forward << Focus()->objectName();
+        }
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << Focus()->objectName();
+        }
+        QStringList reversed;
+        for (qsizetype i = order.size(); i >= 0; --i)
+            reversed << order[i % order.size()];
+        const QString comma = QStringLiteral(", ");
+        QCOMPARE(forward.join(comma), (order + QStringList {order[0]}).join(comma));
+        QCOMPARE(backward.join(comma), reversed.join(comma));
+    }
+
+    // Every question, in the reviewing state that shows every control, with its pictures named by
+    // their descriptions.
     void everyQuestionNamed()
     {
+        QuestionMode = QuestionModes::Reviewing;
         QuestionOrder[0] = 60;
         for (int q = 1; q <= 60; ++q)
             QuestionOrder[q] = static_cast<Integer>(q);
