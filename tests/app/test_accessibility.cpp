@@ -190,6 +190,37 @@ private slots:
         QCOMPARE(backward.join(comma), reversed.join(comma));
     }
 
+    // In review the answer recorded for the question is read out with the letter the screen shows.
+    void recordedAnswerSpokenInReview_data()
+    {
+        QTest::addColumn<int>("key"); // the key that answered the first question; 0 for none
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("A") << int(Qt::Key_A) << "A"
+                           << "Answer A";
+        QTest::newRow("B") << int(Qt::Key_B) << "B"
+                           << "Answer B";
+        QTest::newRow("C") << int(Qt::Key_C) << "C"
+                           << "Answer C";
+        QTest::newRow("not answered") << 0 << ""
+                                      << "No answer";
+    }
+
+    void recordedAnswerSpokenInReview()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        STEP(Reach(Place::Asking));
+        if (key)
+            STEP(AnswerByKey(Qt::Key(key)));
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
+        QCOMPARE(questionFrm->QuestionNumber->Caption(), QStringLiteral("Question 1 of 20"));
+        QCOMPARE(questionFrm->AnswerLetter->Caption(), shown);
+        QCOMPARE(NameOf(questionFrm->AnswerLetter), spoken);
+    }
+
     // Every question, in the reviewing state that shows every control, with its pictures named by
     // their descriptions.
     void everyQuestionNamed()
