@@ -62,6 +62,19 @@ inline void Fail(const QString &message, const Where &where)
     QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
 }
 
+// Waits until the window has the keyboard focus, as after a message box closed. Under Wayland only
+// the compositor gives it (to a newly shown window, and back once a box on top of it has gone), and
+// the widgets learn of it a moment after the window does; elsewhere the test asks for it.
+inline void WaitForKeyboardFocus()
+{
+    if (OnWayland()) {
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Host(), 10000);
+    } else {
+        Host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Host()));
+    }
+}
+
 // Starts the program in a working folder two levels below a temporary folder, which is also the
 // home folder: in test mode the desktop folder is then <temporary folder>/Desktop/, so no test ever
 // writes outside its temporary folder.
@@ -75,14 +88,7 @@ inline void Start(Integer programMode, QTemporaryDir &top)
     MessageBox::Intercept = [](const QString &, const QString &text) { messages << text; };
     Main(ProgramModeOf(programMode));
     QVERIFY(QTest::qWaitForWindowExposed(Host()));
-    if (OnWayland()) {
-        // The compositor gives a newly shown window the keyboard focus; the widgets learn of it a
-        // moment after the window does.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Host(), 10000);
-    } else {
-        Host()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Host()));
-    }
+    WaitForKeyboardFocus();
 }
 
 // The control that has the keyboard focus, or the window.

@@ -83,9 +83,8 @@ private slots:
     void init()
     {
         messages.clear();
-        // A message box shown before took the activation with it.
-        Host()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Host()));
+        // A message box shown before took the keyboard focus with it.
+        WaitForKeyboardFocus();
     }
 
     void profileShowsThePercentagesAndTheDot()
