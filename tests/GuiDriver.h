@@ -217,7 +217,7 @@ inline void AnswerByKey(Qt::Key key, const Where &where = Where::current())
             where);
 }
 
-// Tab until the control has the focus: as many presses as the screen has controls at most.
+// Tab until the control has the focus: thirty presses at most, more than any screen has controls.
 inline void TabTo(QWidget *control, const Where &where = Where::current())
 {
     QStringList passed;
