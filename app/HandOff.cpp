@@ -19,11 +19,28 @@ constexpr ScreenId SizingOrder[]
 constexpr ScreenId PlacingOrder[]
     = {ScreenId::Introduction, ScreenId::Evaluation, ScreenId::Question, ScreenId::Welcome, ScreenId::YourBrain};
 
+// How deep a new size may spread through the Resize handlers it raises: far deeper than a size ever
+// goes (six levels at most: the first and one for each screen it reaches). Deeper, the sizes would
+// never settle, and the cascade would end only in a stack overflow: the rest of it is given up.
+constexpr int MostNestedSpreads = 32;
+int spreads = 0;
+bool givenUp = false;
+
 // A screen's size, changed by the user or by the program, goes to every screen.
 void SpreadSize(const Forms::Screen &screen)
 {
+    if (givenUp)
+        return;
+    if (spreads == MostNestedSpreads) {
+        givenUp = true;
+        qWarning("The screens' sizes do not settle: %g x %g was not spread", screen.Width(), screen.Height());
+        return;
+    }
+    ++spreads;
     SyncFormSizes(Geometry::ToTwips(screen.Height()), Geometry::ToTwips(screen.Width()),
         static_cast<Integer>(screen.WindowState()));
+    if (--spreads == 0)
+        givenUp = false;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Controls.h"
 
+#include "forms/KeyCodes.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QImageReader>
@@ -362,7 +364,7 @@ Button::Button(QWidget *screen, const QString &name) : QPushButton(screen), Plac
 
 void Button::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if (KeyCodes::IsEnter(event->key(), event->modifiers())) {
         event->accept();
         if (isEnabled() && isVisible() && !event->isAutoRepeat())
             click();

@@ -36,4 +36,9 @@ int KeyCodeFor(int qtKey, unsigned xkbKeycode)
     }
 }
 
+bool IsEnter(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    return (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 } // namespace KeyCodes

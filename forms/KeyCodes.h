@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <Qt>
+
 // The platform-neutral key codes a screen's KeyDown handler sees, and the character codes a text
 // box's KeyPress handler sees: letters and digits are their capital character codes.
 namespace KeyCodes {
@@ -34,5 +36,9 @@ constexpr unsigned XkbFullStop = 60;
 // code, 0 where the platform gives none), so they count with or without Shift and on every layout;
 // only without a key code does the Qt key decide, as on a US keyboard. KeyNone for keys without one.
 int KeyCodeFor(int qtKey, unsigned xkbKeycode);
+
+// Whether a key press is Enter as a person means it: the Return key or the keypad's Enter (which
+// comes with the keypad modifier), with no Shift, Ctrl, Alt or Meta held.
+bool IsEnter(int qtKey, Qt::KeyboardModifiers modifiers);
 
 } // namespace KeyCodes

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Random.h"
 
-#include <chrono>
 #include <random>
 
 namespace Random {
@@ -13,8 +12,11 @@ std::uniform_real_distribution<double> unit(0.0, 1.0);
 
 void Seed()
 {
-    generator.seed(static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count())
-        ^ static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count()));
+    // 256 bits from the system's entropy, not the clock: two starts of the program in the same
+    // tick of the clock still draw independently of each other.
+    std::random_device entropy;
+    std::seed_seq seeds {entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy()};
+    generator.seed(seeds);
 }
 
 double Next()

@@ -2,6 +2,8 @@
 #pragma once
 
 // Drives the program as a person does, with keys and clicks on the real widgets, for the GUI tests.
+// Every step checks that it reached what it should; a step that did not fails the test with a
+// message naming the step, at the test's own line, and within a bounded time.
 
 #include "forms/MessageBox.h"
 #include "forms/PrintPreview.h"
@@ -17,13 +19,31 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeySequence>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <source_location>
+
+// Runs one step of the driver, or a test's own helper made of steps, and ends the calling test
+// function when it failed: nothing after it acts on a screen that never came.
+#define STEP(...)                                                                                                      \
+    do {                                                                                                               \
+        __VA_ARGS__;                                                                                                   \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
 
 namespace GuiDriver {
+
+using Where = std::source_location;
 
 inline int endCalls = 0;
 inline QStringList messages;
@@ -37,6 +57,25 @@ inline QString DesktopFolder(QTemporaryDir &top)
 inline bool OnWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Fails the test at the line of the test that took the step.
+inline void Fail(const QString &message, const Where &where)
+{
+    QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+}
+
+// Waits until the window has the keyboard focus, as after a message box closed. Under Wayland only
+// the compositor gives it (to a newly shown window, and back once a box on top of it has gone), and
+// the widgets learn of it a moment after the window does; elsewhere the test asks for it.
+inline void WaitForKeyboardFocus()
+{
+    if (OnWayland()) {
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Host(), 10000);
+    } else {
+        Host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Host()));
+    }
 }
 
 // Starts the program in a working folder two levels below a temporary folder, which is also the
@@ -60,14 +99,7 @@ inline void Start(Integer programMode, QTemporaryDir &top)
           };
     Main(ProgramModeOf(programMode));
     QVERIFY(QTest::qWaitForWindowExposed(Host()));
-    if (OnWayland()) {
-        // The compositor gives a newly shown window the keyboard focus; the widgets learn of it a
-        // moment after the window does.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Host(), 10000);
-    } else {
-        Host()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Host()));
-    }
+    WaitForKeyboardFocus();
 }
 
 // Before each case of a suite that saves: no message left from the case before, and the window
@@ -75,14 +107,7 @@ inline void Start(Integer programMode, QTemporaryDir &top)
 inline void FreshCase()
 {
     messages.clear();
-    // A message box shown before took the activation with it. Under Wayland the compositor gives it
-    // back, a moment after the box has gone.
-    if (OnWayland()) {
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Host(), 10000);
-        return;
-    }
-    Host()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Host()));
+    WaitForKeyboardFocus();
 }
 
 // The control that has the keyboard focus, or the window.
@@ -90,6 +115,36 @@ inline QWidget *Focus()
 {
     QWidget *focus = QApplication::focusWidget();
     return focus ? focus : Host();
+}
+
+// The screen a control stands on; none for a control outside the screens.
+inline Forms::Screen *ScreenOf(QWidget *control)
+{
+    for (QWidget *w = control; w; w = w->parentWidget())
+        if (auto *screen = qobject_cast<Forms::Screen *>(w))
+            return screen;
+    return nullptr;
+}
+
+// A screen or a control as a failure message names it: a button with its caption.
+inline QString Named(QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    if (widget == Host())
+        return QStringLiteral("the window");
+    const auto *button = qobject_cast<QAbstractButton *>(widget);
+    return button && !button->text().isEmpty() ? QStringLiteral("%1 (\"%2\")").arg(widget->objectName(), button->text())
+                                               : widget->objectName();
+}
+
+// What the window shows, as a failure message names it; on the question screen, which question.
+inline QString Shown()
+{
+    Forms::Screen *active = Host()->Active();
+    if (active == questionFrm && questionFrm)
+        return QStringLiteral("%1 at \"%2\"").arg(Named(active), questionFrm->QuestionNumber->Caption());
+    return Named(active);
 }
 
 inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -110,37 +165,190 @@ inline void Type(const QString &text)
     }
 }
 
-inline void Click(QWidget *widget)
+// A key pressed and let go as the platform reports it: to the window, which hands it to its control
+// with the focus. text is what the key types, as the platform gives it ("\r" for either Enter).
+inline void KeyAtWindow(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text = {})
 {
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + QStringLiteral(" is not visible")));
+    QWindow *handle = window->windowHandle();
+    qt_handleKeyEvent(handle, QEvent::KeyPress, key, modifiers, text, false);
+    qt_handleKeyEvent(handle, QEvent::KeyRelease, key, modifiers, text, false);
+}
+
+// Clicks a control of the screen the window shows; a control of another screen, or one out of
+// view, fails the test: a person cannot click it.
+inline void Click(QWidget *widget, const Where &where = Where::current())
+{
+    Forms::Screen *screen = ScreenOf(widget);
+    if (screen && screen != Host()->Active())
+        return Fail(
+            QStringLiteral("cannot click %1 of %2: the window shows %3").arg(Named(widget), Named(screen), Shown()),
+            where);
+    if (!widget->isVisible())
+        return Fail(QStringLiteral("cannot click %1: it is not visible").arg(Named(widget)), where);
     // A text area takes its clicks in its viewport.
     if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
         widget = area->viewport();
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-// From the Welcome screen, with a name typed: on through the introduction, one question answered,
-// to the evaluation.
-inline void OnToEvaluation()
+// Fails the test, naming the step, unless the window shows the screen the step should have reached.
+inline void Expect(Forms::Screen *expected, const QString &step, const Where &where)
 {
-    Key(Qt::Key_Return);
-    Key(Qt::Key_Return);
-    Key(Qt::Key_A);
-    Click(questionFrm->GoToResults);
-    Click(yourBrainFrm->Evaluation);
-    QCOMPARE(Host()->Active(), evaluationFrm);
+    if (Host()->Active() != expected)
+        Fail(QStringLiteral("%1 should have shown %2, but the window shows %3").arg(step, Named(expected), Shown()),
+            where);
 }
 
-// Back to the Welcome screen from wherever the road stands, by the screens' own buttons.
-inline void ToWelcome()
+// A click that should take the window to another screen (or keep it on this one).
+inline void ClickTo(QWidget *control, Forms::Screen *expected, const Where &where = Where::current())
 {
-    if (Host()->Active() == evaluationFrm)
-        Click(evaluationFrm->ReturnBut);
+    STEP(Click(control, where));
+    Expect(expected, QStringLiteral("a click on %1").arg(Named(control)), where);
+}
+
+// A key on the control with the focus that should take the window to the screen given.
+inline void KeyTo(Qt::Key key, Forms::Screen *expected, const Where &where = Where::current())
+{
+    const QString step = QStringLiteral("%1 on %2").arg(QKeySequence(key).toString(), Named(Focus()));
+    Key(key);
+    Expect(expected, step, where);
+}
+
+// A letter key that answers the question on screen: the next question follows, or the results
+// after the last.
+inline void AnswerByKey(Qt::Key key, const Where &where = Where::current())
+{
+    const QString step
+        = QStringLiteral("%1 on \"%2\"")
+              .arg(QKeySequence(key).toString(),
+                  Host()->Active() == questionFrm ? questionFrm->QuestionNumber->Caption() : Named(Host()->Active()));
+    const Integer before = CurrentQuestion;
+    STEP(Expect(questionFrm, step + QStringLiteral(" (to answer)"), where));
+    Key(key);
+    if (before >= QuestionOrder[0])
+        return Expect(yourBrainFrm, step, where);
+    STEP(Expect(questionFrm, step, where));
+    if (CurrentQuestion != before + 1)
+        Fail(QStringLiteral("%1 should have shown question %2, but the window shows %3")
+                 .arg(step)
+                 .arg(before + 1)
+                 .arg(Shown()),
+            where);
+}
+
+// Tab until the control has the focus: thirty presses at most, more than any screen has controls.
+inline void TabTo(QWidget *control, const Where &where = Where::current())
+{
+    QStringList passed;
+    for (int presses = 0; presses < 30; ++presses) {
+        if (Focus() == control)
+            return;
+        passed << Named(Focus());
+        Key(Qt::Key_Tab);
+    }
+    Fail(QStringLiteral("Tab never reached %1 on %2; the focus went %3")
+             .arg(Named(control), Shown(), passed.join(QStringLiteral(", "))),
+        where);
+}
+
+// The places of an assessment a person reaches, each by the way a person takes from the Welcome
+// screen as Ann.
+enum class Place { Welcome, Introduction, Asking, Reviewing, Results, Evaluation };
+
+// Back to an empty name box on the Welcome screen, by the buttons a person uses, from wherever the
+// window is; then on to the place.
+inline void Reach(Place place, const Where &where = Where::current())
+{
+    if (Host()->Active() == introductionFrm)
+        STEP(ClickTo(introductionFrm->AskQuestions, questionFrm, where));
     if (Host()->Active() == questionFrm)
-        Click(questionFrm->GoToResults);
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm, where));
+    if (Host()->Active() == evaluationFrm)
+        STEP(ClickTo(evaluationFrm->ReturnBut, yourBrainFrm, where));
     if (Host()->Active() == yourBrainFrm)
-        Click(yourBrainFrm->StartAgain);
-    QCOMPARE(Host()->Active(), welcomeFrm);
+        STEP(ClickTo(yourBrainFrm->StartAgain, welcomeFrm, where));
+    STEP(Expect(welcomeFrm, QStringLiteral("the way back to the Welcome screen"), where));
+    welcomeFrm->UserName->setFocus();
+    Key(Qt::Key_Escape);
+    if (place == Place::Welcome)
+        return;
+    Type(QStringLiteral("Ann"));
+    STEP(KeyTo(Qt::Key_Return, introductionFrm, where));
+    if (place == Place::Introduction)
+        return;
+    STEP(ClickTo(introductionFrm->AskQuestions, questionFrm, where));
+    if (place == Place::Asking)
+        return;
+    // The results and the evaluation rest on answers: one is given on the way there.
+    if (place == Place::Results || place == Place::Evaluation)
+        STEP(AnswerByKey(Qt::Key_A, where));
+    STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm, where));
+    if (place == Place::Results)
+        return;
+    if (place == Place::Reviewing)
+        return ClickTo(yourBrainFrm->Review, questionFrm, where);
+    ClickTo(yourBrainFrm->Evaluation, evaluationFrm, where);
+}
+
+// From the Welcome screen, with a name typed: on through the introduction, one question answered,
+// to the evaluation.
+inline void OnToEvaluation(const Where &where = Where::current())
+{
+    STEP(KeyTo(Qt::Key_Return, introductionFrm, where));
+    STEP(KeyTo(Qt::Key_Return, questionFrm, where));
+    STEP(AnswerByKey(Qt::Key_A, where));
+    STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm, where));
+    STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm, where));
+}
+
+// Answers the next message box the program shows, while the step that shows it waits on it. The
+// wait is bounded: a box still open a while after its answer fails the test and is closed, so no
+// step waits for ever, and nothing is left behind to answer a later box.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QMessageBox *)> answer, const Where &where = Where::current())
+        : answer_(std::move(answer)), where_(where)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start(10);
+        since_.start();
+    }
+
+    // Whether a box came and was answered.
+    bool Answered() const { return answered_; }
+
+private:
+    void Poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (!answered_ && since_.elapsed() > 20000)
+                timer_.stop(); // the test's own check reports the box that never came
+            return;
+        }
+        if (!answered_) {
+            answered_ = true;
+            since_.restart();
+            answer_(box);
+            return;
+        }
+        if (since_.elapsed() > 5000) {
+            Fail(QStringLiteral("the message box \"%1\" stayed open after its answer").arg(box->text()), where_);
+            box->done(QMessageBox::Cancel);
+        }
+    }
+
+    std::function<void(QMessageBox *)> answer_;
+    Where where_;
+    QTimer timer_;
+    QElapsedTimer since_;
+    bool answered_ = false;
+};
+
+// Back to the Welcome screen from wherever the road stands, by the screens' own buttons.
+inline void ToWelcome(const Where &where = Where::current())
+{
+    Reach(Place::Welcome, where);
 }
 
 // From the Welcome screen: an assessment as Ann whose first answers are one response of each code
@@ -201,3 +409,5 @@ inline QStringList ShownScreens(std::initializer_list<Forms::Screen *> screens)
 }
 
 } // namespace GuiDriver
+
+Q_DECLARE_METATYPE(GuiDriver::Place)

@@ -116,9 +116,8 @@ private slots:
         QCOMPARE(Host()->Active(), questionFrm);
         for (int i = 0; i < 20; ++i) {
             QCOMPARE(UnnamedOnScreen(), QStringList());
-            Key(i % 2 ? Qt::Key_B : Qt::Key_C);
+            STEP(AnswerByKey(i % 2 ? Qt::Key_B : Qt::Key_C));
         }
-        QCOMPARE(Host()->Active(), yourBrainFrm);
         QCOMPARE(UnnamedOnScreen(), QStringList());
 
         // Review Answers has the focus; the review walks on with Tab to Next and Enter.
@@ -128,14 +127,12 @@ private slots:
         QCOMPARE(UnnamedOnScreen(), QStringList());
         Key(Qt::Key_A); // reads the explanation of A
         QCOMPARE(questionFrm->Explanation->Text(), ExplanationTexts[QuestionOrder[1]][1]);
-        while (Focus() != questionFrm->NextQuestion)
-            Key(Qt::Key_Tab);
+        STEP(TabTo(questionFrm->NextQuestion));
         for (int i = 0; i < 20; ++i)
             Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), yourBrainFrm);
 
-        while (Focus() != yourBrainFrm->Evaluation)
-            Key(Qt::Key_Tab);
+        STEP(TabTo(yourBrainFrm->Evaluation));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), evaluationFrm);
         QCOMPARE(UnnamedOnScreen(), QStringList());
@@ -158,9 +155,85 @@ private slots:
         QCOMPARE(Host()->Active(), yourBrainFrm);
     }
 
-    // Every question, with its pictures named by their descriptions.
+    // Tab walks each screen's controls in the order a person reads them, top to bottom and left to
+    // right, and round again; Shift+Tab walks them back. The question screen is the exception that
+    // keeps what every state shows first: Go To Results and Exit, then Next, which only reviewing
+    // adds.
+    void tabOrder_data()
+    {
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Welcome") << Place::Welcome << QStringList {"UserName", "ExitBut"};
+        QTest::newRow("Introduction") << Place::Introduction << QStringList {"AskQuestions", "ExitBut"};
+        QTest::newRow("Questions, asking") << Place::Asking << QStringList {"GoToResults", "ExitBut"};
+        QTest::newRow("Questions, reviewing")
+            << Place::Reviewing << QStringList {"GoToResults", "ExitBut", "NextQuestion"};
+        QTest::newRow("Results") << Place::Results << QStringList {"Review", "StartAgain", "Evaluation", "ExitBut"};
+        QTest::newRow("Personal Evaluation")
+            << Place::Evaluation << QStringList {"Save", "SavePdf", "PrintBut", "ReturnBut"};
+    }
+
+    void tabOrder()
+    {
+        QFETCH(Place, place);
+        QFETCH(QStringList, order);
+        STEP(Reach(place));
+        QWidget *first = Host()->Active()->findChild<QWidget *>(order[0]);
+        QVERIFY2(first, qPrintable(order[0] + QStringLiteral(" is not on ") + Shown()));
+        STEP(TabTo(first));
+        QStringList forward {order[0]}, backward {order[0]};
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            Key(Qt::Key_Tab);
+            forward << Focus()->objectName();
+        }
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << Focus()->objectName();
+        }
+        QStringList reversed;
+        for (qsizetype i = order.size(); i >= 0; --i)
+            reversed << order[i % order.size()];
+        const QString comma = QStringLiteral(", ");
+        QCOMPARE(forward.join(comma), (order + QStringList {order[0]}).join(comma));
+        QCOMPARE(backward.join(comma), reversed.join(comma));
+    }
+
+    // In review the answer recorded for the question is read out with the letter the screen shows.
+    void recordedAnswerSpokenInReview_data()
+    {
+        QTest::addColumn<int>("key"); // the key that answered the first question; 0 for none
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("A") << int(Qt::Key_A) << "A"
+                           << "Answer A";
+        QTest::newRow("B") << int(Qt::Key_B) << "B"
+                           << "Answer B";
+        QTest::newRow("C") << int(Qt::Key_C) << "C"
+                           << "Answer C";
+        QTest::newRow("not answered") << 0 << ""
+                                      << "No answer";
+    }
+
+    void recordedAnswerSpokenInReview()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        STEP(Reach(Place::Asking));
+        if (key)
+            STEP(AnswerByKey(Qt::Key(key)));
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
+        QCOMPARE(questionFrm->QuestionNumber->Caption(), QStringLiteral("Question 1 of 20"));
+        QCOMPARE(questionFrm->AnswerLetter->Caption(), shown);
+        QCOMPARE(NameOf(questionFrm->AnswerLetter), spoken);
+    }
+
+    // Every question, in the reviewing state that shows every control, with its pictures named by
+    // their descriptions.
     void everyQuestionNamed()
     {
+        QuestionMode = QuestionModes::Reviewing;
         QuestionOrder[0] = 60;
         for (int q = 1; q <= 60; ++q)
             QuestionOrder[q] = static_cast<Integer>(q);
@@ -233,8 +306,8 @@ private slots:
         QFETCH(QString, brain);
         QFETCH(QString, dot);
         QFETCH(QStringList, scales);
-        ToWelcome();
-        AnswerWithCodes(codes);
+        STEP(ToWelcome());
+        STEP(AnswerWithCodes(codes));
         QCOMPARE(Host()->Active(), yourBrainFrm);
         QCOMPARE(UnnamedOnScreen(), QStringList());
         QCOMPARE(NameOf(yourBrainFrm->Picture1), brain);
@@ -248,8 +321,7 @@ private slots:
             percentages);
         QCOMPARE(NameOf(yourBrainFrm->RedDot), dot);
 
-        Click(yourBrainFrm->Evaluation);
-        QCOMPARE(Host()->Active(), evaluationFrm);
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
         QCOMPARE((QStringList {NameOf(evaluationFrm->Label2), NameOf(evaluationFrm->Label3)}), scales);
         QCOMPARE(evaluationFrm->Label2->Caption(), LabelTexts[13]);
         QCOMPARE(evaluationFrm->Label3->Caption(), LabelTexts[14]);

@@ -52,19 +52,18 @@ class TestShell : public QObject {
         if (active == welcomeFrm) {
             welcomeFrm->UserName->setFocus();
             Type(QStringLiteral("Ann"));
-            Key(Qt::Key_Return);
+            KeyTo(Qt::Key_Return, introductionFrm);
         } else if (active == introductionFrm) {
-            Click(introductionFrm->AskQuestions);
+            ClickTo(introductionFrm->AskQuestions, questionFrm);
         } else if (active == questionFrm) {
-            Key(Qt::Key_A); // an answer, so that the results offer the evaluation
+            AnswerByKey(Qt::Key_A); // an answer, so that the results offer the evaluation
             if (Host()->Active() == questionFrm)
-                Click(questionFrm->GoToResults);
+                ClickTo(questionFrm->GoToResults, yourBrainFrm);
         } else if (active == yourBrainFrm) {
-            Click(yourBrainFrm->Evaluation);
+            ClickTo(yourBrainFrm->Evaluation, evaluationFrm);
         } else {
-            Click(evaluationFrm->ReturnBut);
+            ClickTo(evaluationFrm->ReturnBut, yourBrainFrm);
         }
-        QVERIFY(Host()->Active() != active);
     }
 
 private slots:
@@ -195,8 +194,7 @@ private slots:
         QCOMPARE(welcomeFrm->Top(), 900.0);
         welcomeFrm->UserName->setFocus();
         Type(QStringLiteral("Ann"));
-        Key(Qt::Key_Return);
-        QCOMPARE(Host()->Active(), introductionFrm);
+        STEP(KeyTo(Qt::Key_Return, introductionFrm));
         for (Forms::Screen *s : std::initializer_list<Forms::Screen *> {
                  welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm}) {
             QCOMPARE(s->Left(), 1350.0);
@@ -208,7 +206,7 @@ private slots:
     void exitButtonsAndTheCloseBoxEndTheProgram()
     {
         const int before = endCalls;
-        Click(introductionFrm->ExitBut);
+        STEP(Click(introductionFrm->ExitBut));
         QCOMPARE(endCalls, before + 1);
         Host()->close();
         QCOMPARE(endCalls, before + 2);
@@ -225,7 +223,7 @@ private slots:
         Host()->resize(2300, 506); // 34500 twips of client area
         QTRY_COMPARE(Host()->Active()->Width(), 34500.0 + 240);
         for (int step = 0; step < 6; ++step) {
-            MoveOn();
+            STEP(MoveOn());
             QCOMPARE(Host()->pos(), QPoint(2600, 1500));
             QCOMPARE(Host()->size(), QSize(2300, 506));
             for (Forms::Screen *s : std::initializer_list<Forms::Screen *> {

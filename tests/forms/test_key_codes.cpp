@@ -9,6 +9,8 @@ class TestKeyCodes : public QObject {
 private slots:
     void keyCodeFor_data();
     void keyCodeFor();
+    void isEnter_data();
+    void isEnter();
 };
 
 void TestKeyCodes::keyCodeFor_data()
@@ -60,6 +62,31 @@ void TestKeyCodes::keyCodeFor()
     QFETCH(unsigned, xkb);
     QFETCH(int, keyCode);
     QCOMPARE(KeyCodes::KeyCodeFor(qtKey, xkb), keyCode);
+}
+
+// Either Enter key, as the platforms report them: the keypad's with the keypad modifier.
+void TestKeyCodes::isEnter_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("enter");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Enter without the keypad modifier") << int(Qt::Key_Enter) << int(Qt::NoModifier) << true;
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier | Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << false;
+}
+
+void TestKeyCodes::isEnter()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, modifiers);
+    QFETCH(bool, enter);
+    QCOMPARE(KeyCodes::IsEnter(qtKey, Qt::KeyboardModifiers(modifiers)), enter);
 }
 
 QTEST_GUILESS_MAIN(TestKeyCodes)

@@ -66,13 +66,9 @@ class TestFullDisk : public QObject {
 
     void ReachEvaluation(const QString &name)
     {
-        if (Host()->Active() == evaluationFrm) {
-            Click(evaluationFrm->ReturnBut);
-            Click(yourBrainFrm->StartAgain);
-        }
-        QCOMPARE(Host()->Active(), welcomeFrm);
+        STEP(Reach(Place::Welcome));
         Type(name);
-        OnToEvaluation();
+        STEP(OnToEvaluation());
     }
 
 private slots:
@@ -105,7 +101,7 @@ private slots:
     {
         QFETCH(QString, extension);
         QFile::remove(desktop + QStringLiteral("/filler"));
-        ReachEvaluation(QStringLiteral("Ann"));
+        STEP(ReachEvaluation(QStringLiteral("Ann")));
         const QString saved = desktop + QStringLiteral("/Cortexia for  Ann") + extension;
         Click(SaveButton(extension));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0)));
@@ -129,7 +125,7 @@ private slots:
     void fullDiskLeavesNoFile()
     {
         QFETCH(QString, extension);
-        ReachEvaluation(QStringLiteral("Bea"));
+        STEP(ReachEvaluation(QStringLiteral("Bea")));
         const QStringList before = Names(desktop);
         QVERIFY(before.contains(QStringLiteral("filler")));
         Click(SaveButton(extension));

@@ -46,39 +46,27 @@ class TestProfileByHand : public QObject {
 
     QString SavedFile() { return DesktopFolder(top) + QStringLiteral("/Cortexia for  Ann.TXT"); }
 
-    void BackToWelcome()
-    {
-        if (Host()->Active() == evaluationFrm)
-            Click(evaluationFrm->ReturnBut);
-        if (Host()->Active() == yourBrainFrm)
-            Click(yourBrainFrm->StartAgain);
-        QCOMPARE(Host()->Active(), welcomeFrm);
-    }
-
     // Begins an assessment as Ann on the fixed questions and answers with the given letters.
     void Answer(const QString &letters)
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("Ann"));
-        Key(Qt::Key_Return);
-        QCOMPARE(Host()->Active(), introductionFrm);
+        STEP(KeyTo(Qt::Key_Return, introductionFrm));
         // The draw is random: the twenty questions it drew give way to the fixed ones before the
         // first is shown, so the tallies can be worked out in advance.
         QCOMPARE(QuestionOrder[0], Integer(20));
         for (int i = 0; i < 20; ++i)
             QuestionOrder[i + 1] = static_cast<Integer>(Asked[i]);
         QCOMPARE(Focus(), introductionFrm->AskQuestions);
-        Key(Qt::Key_Return);
-        QCOMPARE(Host()->Active(), questionFrm);
+        STEP(KeyTo(Qt::Key_Return, questionFrm));
         QCOMPARE(questionFrm->TheQuestion->Caption(),
             QStringLiteral("\r\n") + QuestionTexts[Asked[0]][1] + QStringLiteral("\r\n") + QuestionTexts[Asked[0]][2]);
         for (int i = 0; i < letters.size(); ++i) {
             QCOMPARE(QuestionOrder[CurrentQuestion], Integer(Asked[i]));
-            Key(Qt::Key(Qt::Key_A + (letters[i].unicode() - 'A')));
+            STEP(AnswerByKey(Qt::Key(Qt::Key_A + (letters[i].unicode() - 'A'))));
         }
         if (letters.size() < 20)
-            Click(questionFrm->GoToResults);
-        QCOMPARE(Host()->Active(), yourBrainFrm);
+            ClickTo(questionFrm->GoToResults, yourBrainFrm);
     }
 
 private slots:
@@ -157,7 +145,7 @@ private slots:
         QFETCH(double, visualAuditoryMarker);
         QFETCH(int, evaluation);
 
-        Answer(answers);
+        STEP(Answer(answers));
         QCOMPARE((Tallies {YourScores[1], YourScores[2], YourScores[3], YourScores[4]}), tallies);
 
         // The results screen: the four figures where their labels stand, and the dot.
@@ -172,8 +160,7 @@ private slots:
         QVERIFY(qAbs(TopOnScreen(yourBrainFrm->RedDot) - dotTop) <= 7.5);
 
         // The evaluation screen: both markers on their scales and the evaluation, by name.
-        Click(yourBrainFrm->Evaluation);
-        QCOMPARE(Host()->Active(), evaluationFrm);
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
         for (const auto &[marker, expected] : {std::pair {evaluationFrm->LeftRight, leftRightMarker},
                  std::pair {evaluationFrm->VisualAuditory, visualAuditoryMarker}})
             QVERIFY2(qAbs(marker->Left() - expected) < 1e-6,
@@ -204,11 +191,11 @@ private slots:
     // follows. The window is made low, so that the text runs to several pages of its box.
     void pageKeysScrollTheEvaluation()
     {
-        Answer(QStringLiteral("AAAAAAAAAAAAAAAAAAAA"));
+        STEP(Answer(QStringLiteral("AAAAAAAAAAAAAAAAAAAA")));
         const QSize designSize = Host()->size();
         Host()->resize(designSize.width(), 300);
         QTRY_COMPARE(evaluationFrm->EvalText->Height(), 300 * 15.0 + 585 - 3690);
-        Click(yourBrainFrm->Evaluation);
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
         // The screen gives the focus back to the button that last had it: Tab to Save.
         for (int i = 0; i < 5 && Focus() != evaluationFrm->Save; ++i)
             Key(Qt::Key_Tab);

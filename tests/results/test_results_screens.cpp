@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace GuiDriver;
 
@@ -33,32 +32,46 @@ class TestResultsScreens : public QObject {
         return desktop + QStringLiteral("/Cortexia for  Ann") + extension;
     }
 
+    // Answers a message box as a person does: keys as the platform gives them, to the box's button
+    // with the focus, or a click on a button.
+    static void AnswerBox(QMessageBox *box, const QString &answer)
+    {
+        if (answer == QLatin1String("click Save Elsewhere")) {
+            auto *button = box->findChild<QPushButton *>(QStringLiteral("SaveElsewhere"));
+            QVERIFY2(button, "the message offers no Save Elsewhere");
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        if (answer == QLatin1String("Escape"))
+            return KeyAtWindow(box, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        if (answer.startsWith(QLatin1String("Tab, "))) {
+            const auto focus = [box] { return box->focusWidget() ? box->focusWidget()->objectName() : QString(); };
+            for (int i = 0; i < 3 && focus() != QLatin1String("SaveElsewhere"); ++i)
+                KeyAtWindow(box, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            QCOMPARE(focus(), QStringLiteral("SaveElsewhere"));
+        }
+        if (answer.endsWith(QLatin1String("keypad Enter")))
+            return KeyAtWindow(box, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+        KeyAtWindow(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    }
+
+    // A new assessment as Ann, every question answered with the same letter key.
     void AnswerAll(Qt::Key key)
     {
-        if (Host()->Active() == evaluationFrm)
-            Click(evaluationFrm->ReturnBut);
-        if (Host()->Active() == yourBrainFrm)
-            Click(yourBrainFrm->StartAgain);
-        QCOMPARE(Host()->Active(), welcomeFrm);
-        Type(QStringLiteral("Ann"));
-        Key(Qt::Key_Return);
-        Key(Qt::Key_Return);
+        STEP(Reach(Place::Asking));
         for (int i = 0; i < 20; ++i)
-            Key(key);
-        QCOMPARE(Host()->Active(), yourBrainFrm);
+            STEP(AnswerByKey(key));
     }
 
     // A new assessment under name, given typed or, when empty, pasted.
     void ReachEvaluationAs(const QString &name)
     {
-        if (Host()->Active() == evaluationFrm)
-            Click(evaluationFrm->ReturnBut);
-        Click(yourBrainFrm->StartAgain);
+        STEP(Reach(Place::Welcome));
         if (name.isEmpty())
             Key(Qt::Key_V, Qt::ControlModifier);
         else
             Type(name);
-        OnToEvaluation();
+        STEP(OnToEvaluation());
     }
 
     // Saves where there is no desktop folder, chooses Save Elsewhere and then chosen, in a folder
@@ -106,7 +119,7 @@ private slots:
 
     void profileShowsThePercentagesAndTheDot()
     {
-        AnswerAll(Qt::Key_A);
+        STEP(AnswerAll(Qt::Key_A));
         for (Forms::Label *percent :
             {yourBrainFrm->APercent, yourBrainFrm->VPercent, yourBrainFrm->LBPercent, yourBrainFrm->RBPercent})
             QVERIFY(
@@ -133,8 +146,7 @@ private slots:
 
     void evaluationIsAddressedByName()
     {
-        Click(yourBrainFrm->Evaluation);
-        QCOMPARE(Host()->Active(), evaluationFrm);
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
         QVERIFY(!evaluationFrm->NextEval->isVisibleTo(evaluationFrm));
         QCOMPARE(EvalNumber, Profile::EvaluationNumber(RightPercent, AuditoryPercent));
         QVERIFY(evaluationFrm->EvalText->Text().startsWith(QStringLiteral("\r\nAnn") + EvaluationTexts[EvalNumber][1]));
@@ -147,6 +159,7 @@ private slots:
     // The saved file: the wrapped evaluation, every line ending in CR LF, the last one empty.
     void savesTheEvaluationOnTheDesktop()
     {
+        QCOMPARE(Host()->Active(), evaluationFrm);
         QFile::remove(SavedFile());
         evaluationFrm->Save->setFocus();
         Key(Qt::Key_Return);
@@ -172,8 +185,8 @@ private slots:
         QVERIFY(first.open(QIODevice::ReadOnly));
         const QByteArray before = first.readAll();
         first.close();
-        Click(evaluationFrm->Save);
-        Click(evaluationFrm->Save);
+        STEP(Click(evaluationFrm->Save));
+        STEP(Click(evaluationFrm->Save));
         QFile second(SavedFile());
         QVERIFY(second.open(QIODevice::ReadOnly));
         QCOMPARE(second.readAll(), before);
@@ -200,6 +213,7 @@ private slots:
     void failedSaveIsReported()
     {
         QFETCH(QString, folder);
+        QCOMPARE(Host()->Active(), evaluationFrm);
         QFETCH(QString, extension);
         QFETCH(QString, says);
         const QStringList started = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -222,38 +236,33 @@ private slots:
     }
 
     // Without a desktop folder the message says so and offers a button of its own to save the same
-    // file elsewhere; Enter or Escape dismisses it, and so does Cancel in the save dialog, changing
-    // nothing. The real message box is driven here.
+    // file elsewhere; Enter (either Enter key) or Escape dismisses it, and so does Cancel in the save
+    // dialog, changing nothing. The real message box is driven here, with the keys a platform sends.
     void missingDesktopOffersToSaveElsewhere_data()
     {
-        QTest::addColumn<QString>("answer");    // on the message box
+        QTest::addColumn<QString>("answer"); // on the message box
+        QTest::addColumn<bool>("offerTaken");
         QTest::addColumn<QString>("chosen");    // in the save dialog: "" for Cancel
         QTest::addColumn<QString>("extension"); // the text file or the printed report
-        QTest::newRow("Enter dismisses") << "Enter"
-                                         << ""
-                                         << ".TXT";
-        QTest::newRow("Escape dismisses") << "Escape"
-                                          << ""
-                                          << ".TXT";
-        QTest::newRow("Save Elsewhere, then Cancel") << "SaveElsewhere"
-                                                     << ""
-                                                     << ".TXT";
-        QTest::newRow("Save Elsewhere, a folder chosen") << "SaveElsewhere"
-                                                         << "elsewhere/Kept.TXT"
-                                                         << ".TXT";
-        QTest::newRow("the report: Enter dismisses") << "Enter"
-                                                     << ""
-                                                     << ".pdf";
-        QTest::newRow("the report: Save Elsewhere, a folder chosen") << "SaveElsewhere"
-                                                                     << "elsewhere/Kept.pdf"
-                                                                     << ".pdf";
+        QTest::newRow("Enter dismisses") << "Enter" << false << "" << ".TXT";
+        QTest::newRow("keypad Enter dismisses") << "keypad Enter" << false << "" << ".TXT";
+        QTest::newRow("Escape dismisses") << "Escape" << false << "" << ".TXT";
+        QTest::newRow("Save Elsewhere, then Cancel") << "click Save Elsewhere" << true << "" << ".TXT";
+        QTest::newRow("Save Elsewhere, a folder chosen")
+            << "click Save Elsewhere" << true << "elsewhere/Kept.TXT" << ".TXT";
+        QTest::newRow("Tab to Save Elsewhere, keypad Enter") << "Tab, keypad Enter" << true << "" << ".TXT";
+        QTest::newRow("the report: Enter dismisses") << "Enter" << false << "" << ".pdf";
+        QTest::newRow("the report: Save Elsewhere, a folder chosen")
+            << "click Save Elsewhere" << true << "elsewhere/Kept.pdf" << ".pdf";
     }
 
     void missingDesktopOffersToSaveElsewhere()
     {
         QFETCH(QString, answer);
+        QFETCH(bool, offerTaken);
         QFETCH(QString, chosen);
         QFETCH(QString, extension);
+        QCOMPARE(Host()->Active(), evaluationFrm);
         QVERIFY(QDir().mkpath(top.filePath(QStringLiteral("elsewhere"))));
         const QString kept = DesktopPath;
         DesktopPath = top.filePath(QStringLiteral("no desktop")) + QLatin1Char('/');
@@ -266,30 +275,20 @@ private slots:
         };
         const auto intercept = MessageBox::Intercept;
         MessageBox::Intercept = nullptr;
-        std::function<void()> answerBox = [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) {
-                QTimer::singleShot(10, answerBox);
-                return;
-            }
+        const ModalAnswer answering([&](QMessageBox *box) {
             shown = box->text();
-            if (answer == QLatin1String("Enter"))
-                QTest::keyClick(box, Qt::Key_Return);
-            else if (answer == QLatin1String("Escape"))
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
-                QTest::mouseClick(box->findChild<QPushButton *>(answer), Qt::LeftButton);
-        };
-        QTimer::singleShot(0, answerBox);
+            AnswerBox(box, answer);
+        });
         Click(SaveButton(extension));
         MessageBox::Intercept = intercept;
         SaveDialog::Intercept = nullptr;
         DesktopPath = kept;
 
+        QVERIFY2(answering.Answered(), "Save to the Desktop showed no message");
         QVERIFY2(shown.contains(QStringLiteral("does not exist")), qPrintable(shown));
         QVERIFY(shown.contains(top.filePath(QStringLiteral("no desktop"))));
         QVERIFY(shown.contains(QStringLiteral("Cortexia for  Ann") + extension));
-        QCOMPARE(dialogs, answer == QLatin1String("SaveElsewhere") ? 1 : 0);
+        QCOMPARE(dialogs, offerTaken ? 1 : 0);
         if (dialogs)
             QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Cortexia for  Ann") + extension);
         QVERIFY(!QFileInfo::exists(top.filePath(QStringLiteral("no desktop"))));
@@ -335,7 +334,7 @@ private slots:
         file.close();
         QFile::remove(SavedFile(extension));
         QVERIFY(QFile::link(outside, SavedFile(extension)));
-        Click(SaveButton(extension));
+        STEP(Click(SaveButton(extension)));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("taken by a link")), qPrintable(messages[0]));
         QVERIFY(messages[0].contains(QDir::toNativeSeparators(SavedFile(extension))));
@@ -360,7 +359,7 @@ private slots:
     {
         QFETCH(int, length);
         QFETCH(bool, saves);
-        ReachEvaluationAs(QString(length, QLatin1Char('n')));
+        STEP(ReachEvaluationAs(QString(length, QLatin1Char('n'))));
         const QStringList before = QDir(desktop).entryList(QDir::Files | QDir::Hidden);
         Click(evaluationFrm->Save);
         const QString name
@@ -382,26 +381,21 @@ private slots:
     void hugeNameGivesAMessageThatFits()
     {
         QGuiApplication::clipboard()->setText(QString(40000, QChar(0x7F8E)));
-        ReachEvaluationAs({});
+        STEP(ReachEvaluationAs({}));
         QVERIFY(welcomeFrm->UserName->text().toUtf8().size() > 98000);
         const auto intercept = MessageBox::Intercept;
         MessageBox::Intercept = nullptr;
         QSize boxSize;
         bool buttonShown = false;
-        std::function<void()> closeBox = [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) {
-                QTimer::singleShot(10, closeBox);
-                return;
-            }
+        const ModalAnswer answering([&](QMessageBox *box) {
             boxSize = box->frameGeometry().size();
             QAbstractButton *ok = box->button(QMessageBox::Ok);
             buttonShown = ok && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
-            QTest::keyClick(box, Qt::Key_Return);
-        };
-        QTimer::singleShot(0, closeBox);
+            AnswerBox(box, QStringLiteral("Enter"));
+        });
         Click(evaluationFrm->Save);
         MessageBox::Intercept = intercept;
+        QVERIFY2(answering.Answered(), "Save to the Desktop showed no message");
         const QSize screen = evaluationFrm->screen()->availableGeometry().size();
         QVERIFY2(boxSize.isValid() && boxSize.width() <= screen.width() && boxSize.height() <= screen.height(),
             qPrintable(QStringLiteral("%1 x %2").arg(boxSize.width()).arg(boxSize.height())));
@@ -413,11 +407,7 @@ private slots:
     // walks the buttons that are left in their usual order.
     void noAnswersGiveNoProfile()
     {
-        ToWelcome();
-        Type(QStringLiteral("Ann"));
-        Key(Qt::Key_Return);
-        Key(Qt::Key_Return);
-        QCOMPARE(Host()->Active(), questionFrm);
+        STEP(Reach(Place::Asking));
         QCOMPARE(CurrentQuestion, Integer(1));
         Click(questionFrm->GoToResults);
         QCOMPARE(Host()->Active(), yourBrainFrm);
@@ -490,8 +480,8 @@ private slots:
         QFETCH(QString, counts);
         QFETCH(QStringList, shown);
         QFETCH(int, evaluation);
-        ToWelcome();
-        AnswerWithCodes(codes);
+        STEP(ToWelcome());
+        STEP(AnswerWithCodes(codes));
         const bool senses = shown[0] != QLatin1String("none");
 
         QCOMPARE(yourBrainFrm->CountsLine->Caption(), counts);
@@ -548,11 +538,10 @@ private slots:
 
     void returnShowsTheSameProfile()
     {
-        AnswerAll(Qt::Key_C);
+        STEP(AnswerAll(Qt::Key_C));
         const QString right = yourBrainFrm->RBPercent->Caption();
-        Click(yourBrainFrm->Evaluation);
-        Click(evaluationFrm->ReturnBut);
-        QCOMPARE(Host()->Active(), yourBrainFrm);
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
+        STEP(ClickTo(evaluationFrm->ReturnBut, yourBrainFrm));
         QCOMPARE(yourBrainFrm->RBPercent->Caption(), right);
     }
 };

@@ -83,33 +83,13 @@ class TestAssessment : public QObject {
 
     QTemporaryDir top;
 
-    // Back to an empty name box on the Welcome screen, as Start New Assessment leaves it.
-    void BackToWelcome()
-    {
-        if (Host()->Active() == questionFrm)
-            Click(questionFrm->GoToResults);
-        if (Host()->Active() == evaluationFrm)
-            Click(evaluationFrm->ReturnBut);
-        if (Host()->Active() == introductionFrm) {
-            Key(Qt::Key_Return);
-            Click(questionFrm->GoToResults);
-        }
-        if (Host()->Active() == yourBrainFrm)
-            Click(yourBrainFrm->StartAgain);
-        QCOMPARE(Host()->Active(), welcomeFrm);
-        welcomeFrm->UserName->setFocus();
-        Key(Qt::Key_Escape);
-    }
-
     void BeginAssessment(const QString &name = QStringLiteral("Ann"))
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(name);
-        Key(Qt::Key_Return);
-        QCOMPARE(Host()->Active(), introductionFrm);
+        STEP(KeyTo(Qt::Key_Return, introductionFrm));
         QCOMPARE(Focus(), introductionFrm->AskQuestions);
-        Key(Qt::Key_Space);
-        QCOMPARE(Host()->Active(), questionFrm);
+        KeyTo(Qt::Key_Space, questionFrm);
     }
 
 private slots:
@@ -145,14 +125,14 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, box);
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(typed);
         QCOMPARE(welcomeFrm->UserName->text(), box);
     }
 
     void backspaceEditsAsUsual()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("Anne"));
         Key(Qt::Key_Backspace);
         QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" Ann"));
@@ -160,7 +140,7 @@ private slots:
 
     void escapeClearsTheName()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("Bob"));
         Key(Qt::Key_Escape);
         QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" "));
@@ -171,7 +151,7 @@ private slots:
 
     void emptyNameIsRefusedSilently()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("   "));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), welcomeFrm);
@@ -181,7 +161,7 @@ private slots:
 
     void enterTrimsTheNameAndMovesOn()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("  Ann Lee  "));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), introductionFrm);
@@ -206,7 +186,7 @@ private slots:
     {
         QFETCH(QString, pasted);
         QFETCH(QString, box);
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         QApplication::clipboard()->setText(pasted);
         Key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(welcomeFrm->UserName->text(), box);
@@ -218,7 +198,7 @@ private slots:
     // match the answers.
     void wholeAssessmentByKeyboard()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         QCOMPARE(QuestionOrder[0], Integer(20));
         const Qt::Key letters[3] = {Qt::Key_A, Qt::Key_B, Qt::Key_C};
         for (int i = 0; i < 20; ++i) {
@@ -237,7 +217,7 @@ private slots:
 
     void otherKeysDoNothingWhileAsking()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         for (Qt::Key key : {Qt::Key_D, Qt::Key_U, Qt::Key_Period, Qt::Key_PageDown, Qt::Key_1, Qt::Key_Escape})
             Key(key);
         QCOMPARE(CurrentQuestion, Integer(1));
@@ -246,11 +226,10 @@ private slots:
 
     void goToResultsEarlyTalliesOnlyTheAnswered()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         for (int i = 0; i < 5; ++i)
-            Key(Qt::Key_B);
-        Click(questionFrm->GoToResults);
-        QCOMPARE(Host()->Active(), yourBrainFrm);
+            STEP(AnswerByKey(Qt::Key_B));
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
         int answered = 0;
         for (int q = 1; q <= 60; ++q)
             answered += YourAnswers[q] != 0;
@@ -264,12 +243,11 @@ private slots:
     // its explanation without changing the recorded one.
     void reviewingWithNext()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         for (int i = 0; i < 20; ++i)
-            Key(Qt::Key_A);
+            STEP(AnswerByKey(Qt::Key_A));
         const QList<int> scores = Scores();
-        Click(yourBrainFrm->Review);
-        QCOMPARE(Host()->Active(), questionFrm);
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
         QCOMPARE(questionFrm->AnswerLetter->Caption(), QStringLiteral("A"));
         const int q = QuestionOrder[1];
         QCOMPARE(questionFrm->Explanation->Text(), ExplanationTexts[q][1]);
@@ -282,19 +260,18 @@ private slots:
         Click(questionFrm->Explanation);
         QCOMPARE(Focus(), questionFrm->NextQuestion);
         for (int i = 1; i < 20; ++i) {
-            Click(questionFrm->NextQuestion);
+            STEP(Click(questionFrm->NextQuestion));
             QCOMPARE(CurrentQuestion, Integer(i + 1));
         }
-        Click(questionFrm->NextQuestion);
-        QCOMPARE(Host()->Active(), yourBrainFrm);
+        STEP(ClickTo(questionFrm->NextQuestion, yourBrainFrm));
         QCOMPARE(Scores(), scores);
     }
 
     void unansweredQuestionShowsNoExplanation()
     {
-        BeginAssessment();
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->Review);
+        STEP(BeginAssessment());
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
         QCOMPARE(questionFrm->Explanation->Text(), QString());
         QCOMPARE(questionFrm->Summary->Text(), QString());
         QCOMPARE(questionFrm->AnswerLetter->Caption(), QString());
@@ -306,13 +283,13 @@ private slots:
     {
         QList<QSet<int>> draws;
         for (int run = 0; run < 3; ++run) {
-            BeginAssessment();
+            STEP(BeginAssessment());
             QCOMPARE(Drawn().size(), 20);
             for (int i = 21; i <= 60; ++i)
                 QCOMPARE(QuestionOrder[i], Integer(0));
             draws << Drawn();
-            Click(questionFrm->GoToResults);
-            Click(yourBrainFrm->StartAgain);
+            STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+            STEP(ClickTo(yourBrainFrm->StartAgain, welcomeFrm));
             QCOMPARE(PreviousOrder[0], Integer(20));
             for (int i = 0; i <= 60; ++i)
                 QCOMPARE(QuestionOrder[i], Integer(0));
@@ -324,7 +301,7 @@ private slots:
 
     void displayQuestionWrapsAround()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         questionFrm->DisplayQuestion(0);
         QCOMPARE(CurrentQuestion, Integer(20));
         QCOMPARE(questionFrm->QuestionNumber->Caption(), QStringLiteral("Question 20 of 20"));
@@ -352,7 +329,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(int, box);
         QFETCH(int, recorded);
-        BeginAssessment();
+        STEP(BeginAssessment());
         QuestionOrder[1] = static_cast<Integer>(question);
         questionFrm->DisplayQuestion(1);
         Click(questionFrm->Img[box]);
@@ -376,7 +353,7 @@ private slots:
     {
         QFETCH(int, question);
         QFETCH(QList<int>, boxes);
-        BeginAssessment();
+        STEP(BeginAssessment());
         QuestionOrder[1] = 8; // every box shown first
         QuestionOrder[2] = static_cast<Integer>(question);
         questionFrm->DisplayQuestion(1);
@@ -396,7 +373,7 @@ private slots:
     // What each state shows; in assessment mode the authoring buttons never appear.
     void controlsOfEachState()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         const QList<QWidget *> review = {questionFrm->ChooseResp, questionFrm->Explanation, questionFrm->Summary,
             questionFrm->YourAnswer, questionFrm->AnswerLetter, questionFrm->NextQuestion};
         for (QWidget *w : review)
@@ -407,8 +384,8 @@ private slots:
             QCOMPARE(a->BorderStyle(), 0);
         QCOMPARE(Focus(), questionFrm->GoToResults);
 
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->Review);
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
         for (QWidget *w : review)
             QVERIFY2(w->isVisibleTo(questionFrm), qPrintable(w->objectName()));
         QVERIFY(!questionFrm->Back->isVisibleTo(questionFrm));
@@ -439,7 +416,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(QString, control);
         QFETCH(bool, throughWindow);
-        BeginAssessment();
+        STEP(BeginAssessment());
         // The same question again next, so the second click lands on the same control.
         QuestionOrder[1] = QuestionOrder[2] = static_cast<Integer>(question);
         questionFrm->DisplayQuestion(1);
@@ -459,13 +436,13 @@ private slots:
     // and Next where it has Personal Evaluation.
     void doubleClickedButtonClicksOnce()
     {
-        BeginAssessment();
-        Key(Qt::Key_A);
+        STEP(BeginAssessment());
+        STEP(AnswerByKey(Qt::Key_A));
         DoubleClickWindow(questionFrm->GoToResults);
         QCOMPARE(Host()->Active(), yourBrainFrm);
         QCOMPARE(YourAnswers[QuestionOrder[1]], Integer(1)); // not cleared by a new assessment
 
-        Click(yourBrainFrm->Review);
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
         DoubleClickWindow(questionFrm->NextQuestion);
         QCOMPARE(Host()->Active(), questionFrm);
         QCOMPARE(CurrentQuestion, Integer(2));
@@ -474,10 +451,57 @@ private slots:
         QCOMPARE(Host()->Active(), yourBrainFrm);
     }
 
+    // A press on a response or on one of its pictures, slid off it and let go elsewhere, answers
+    // nothing: the person changed their mind. A click on it then answers as usual. Question 8
+    // shows two pictures with each response.
+    void pressSlidOffAnswersNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("response");
+        QTest::newRow("response A") << "Answer_0" << 1;
+        QTest::newRow("response B") << "Answer_1" << 2;
+        QTest::newRow("response C") << "Answer_2" << 3;
+        QTest::newRow("A's first picture") << "Img_2" << 1;
+        QTest::newRow("A's second picture") << "Img_3" << 1;
+        QTest::newRow("B's first picture") << "Img_4" << 2;
+        QTest::newRow("B's second picture") << "Img_5" << 2;
+        QTest::newRow("C's first picture") << "Img_6" << 3;
+        QTest::newRow("C's second picture") << "Img_7" << 3;
+    }
+
+    void pressSlidOffAnswersNothing()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, response);
+        STEP(BeginAssessment());
+        QuestionOrder[1] = 8;
+        questionFrm->DisplayQuestion(1);
+        auto *target = questionFrm->findChild<QWidget *>(control);
+        QVERIFY(target && target->isVisible());
+        // As the platform reports the gesture to the window: pressed on the control's middle, moved
+        // off it to the right, let go there.
+        QWindow *window = Host()->windowHandle();
+        const QPoint pressed = target->mapTo(Host(), target->rect().center());
+        const QPoint outside = target->mapTo(Host(), QPoint(target->width() + 8, target->height() / 2));
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, pressed);
+        QTest::mouseMove(window, (pressed + outside) / 2);
+        QTest::mouseMove(window, outside);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, outside);
+        QVERIFY2(YourAnswers[8] == 0 && CurrentQuestion == 1,
+            qPrintable(QStringLiteral("a press on %1 let go outside it answered %2 and moved on to question %3")
+                           .arg(control, YourAnswers[8] ? QString(QChar('A' + YourAnswers[8] - 1)) : "nothing")
+                           .arg(CurrentQuestion)));
+        QCOMPARE(Scores(), QList<int>({0, 0, 0, 0, 0}));
+
+        STEP(Click(target));
+        QCOMPARE(YourAnswers[8], Integer(response));
+        QCOMPARE(CurrentQuestion, Integer(2));
+    }
+
     // A press on the question before does not click the question that replaced it.
     void clickBegunOnAReplacedQuestionDoesNothing()
     {
-        BeginAssessment();
+        STEP(BeginAssessment());
         QWidget *answer = questionFrm->Answer[0];
         QTest::mousePress(answer, Qt::LeftButton, Qt::NoModifier, answer->rect().center());
         Key(Qt::Key_B); // the question is answered and replaced while the button is down
@@ -501,7 +525,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, text);
-        BeginAssessment();
+        STEP(BeginAssessment());
         HoldKey(Qt::Key(key), text, 15);
         QCOMPARE(CurrentQuestion, Integer(2));
         QCOMPARE(Scores(), ExpectedScores());
@@ -515,11 +539,65 @@ private slots:
         QCOMPARE(CurrentQuestion, Integer(21));
     }
 
+    // The keypad's Enter does whatever Return does, on every screen: it confirms the name and
+    // presses the button with the focus (reached with Tab, as a person reaches it).
+    void eitherEnterKey_data()
+    {
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("next"); // the screen shown next, or "end" for the program ending
+        QTest::addColumn<int>("key");
+        const struct {
+            const char *name;
+            Place place;
+            const char *control, *next;
+        } rows[] = {
+            {"name box", Place::Welcome, "UserName", "IntroductionFrm"},
+            {"Begin Questions", Place::Introduction, "AskQuestions", "QuestionFrm"},
+            {"Exit on the introduction", Place::Introduction, "ExitBut", "end"},
+            {"Go To Results", Place::Asking, "GoToResults", "YourBrainFrm"},
+            {"Next", Place::Reviewing, "NextQuestion", "QuestionFrm"},
+            {"Review Answers", Place::Results, "Review", "QuestionFrm"},
+            {"Start New Assessment", Place::Results, "StartAgain", "WelcomeFrm"},
+            {"Personal Evaluation", Place::Results, "Evaluation", "EvaluationFrm"},
+            {"Return", Place::Evaluation, "ReturnBut", "YourBrainFrm"},
+        };
+        for (const auto &row : rows)
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+                QTest::addRow("%s, %s", row.name, key == Qt::Key_Enter ? "keypad Enter" : "Return")
+                    << row.place << QString::fromLatin1(row.control) << QString::fromLatin1(row.next) << int(key);
+    }
+
+    void eitherEnterKey()
+    {
+        QFETCH(Place, place);
+        QFETCH(QString, control);
+        QFETCH(QString, next);
+        QFETCH(int, key);
+        STEP(Reach(place));
+        if (place == Place::Welcome)
+            Type(QStringLiteral("Ann"));
+        STEP(TabTo(Host()->Active()->findChild<QWidget *>(control)));
+        const QString step
+            = QStringLiteral("%1 on %2").arg(key == Qt::Key_Enter ? "keypad Enter" : "Return", Named(Focus()));
+        const quint64 shown = Forms::ShownContent;
+        const int ends = endCalls;
+        // As the platform reports the key: the keypad's Enter comes with the keypad modifier.
+        KeyAtWindow(
+            Host(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, QStringLiteral("\r"));
+        if (next == QLatin1String("end")) {
+            QVERIFY2(endCalls == ends + 1, qPrintable(step + QStringLiteral(" should have ended the program")));
+            return;
+        }
+        STEP(Expect(Host()->findChild<Forms::Screen *>(next), step, Where::current()));
+        QVERIFY2(Forms::ShownContent != shown, qPrintable(step + QStringLiteral(" showed nothing new: ") + Shown()));
+    }
+
     // Enter held on the name box moves on to the introduction once: its repeats do not press
     // Begin Questions there, nor Go to Results after it.
     void heldEnterMovesOnOnce()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("Ann"));
         HoldKey(Qt::Key_Return, QStringLiteral("\r"), 20);
         QCOMPARE(Host()->Active(), introductionFrm);
@@ -533,10 +611,9 @@ private slots:
     // Start New Assessment shows the name box reset to a single blank, the caret after it.
     void startNewAssessmentResetsTheName()
     {
-        BeginAssessment(QStringLiteral("Zoe"));
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->StartAgain);
-        QCOMPARE(Host()->Active(), welcomeFrm);
+        STEP(BeginAssessment(QStringLiteral("Zoe")));
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+        STEP(ClickTo(yourBrainFrm->StartAgain, welcomeFrm));
         QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" "));
         QCOMPARE(welcomeFrm->UserName->cursorPosition(), 1);
         Type(QStringLiteral("Ann"));
@@ -546,7 +623,7 @@ private slots:
     // Enter removes blanks only: a no-break space typed at the end stays part of the name.
     void enterTrimsBlanksOnly()
     {
-        BackToWelcome();
+        STEP(Reach(Place::Welcome));
         Type(QStringLiteral("Ann\u00a0 "));
         Key(Qt::Key_Return);
         QCOMPARE(Host()->Active(), introductionFrm);

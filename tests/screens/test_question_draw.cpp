@@ -86,6 +86,7 @@ private slots:
     void seededAssessments();
     void otherModes_data();
     void otherModes();
+    void twoStartsDrawDifferentQuestions();
 };
 
 void TestQuestionDraw::numberFrom_data()
@@ -261,6 +262,41 @@ void TestQuestionDraw::otherModes()
 
     QCOMPARE(int(order[0]), 60);
     QCOMPARE(Drawn(order), Range(1, 60));
+}
+
+// Two starts of the program, both at once, ask two different sets of twenty questions. Both draws
+// are uniform over the 60!/40! (about 1.02e34) orders of twenty different questions out of sixty,
+// and each start takes 256 bits of the system's entropy for its seed, so the two are the same by
+// chance once in about 1e34 runs of this test: a failure means the source is not seeded afresh at
+// each start.
+void TestQuestionDraw::twoStartsDrawDifferentQuestions()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess starts[2];
+    for (QProcess &start : starts) {
+        start.setProcessEnvironment(environment);
+        start.start(QStringLiteral(CORTEXIA_DRAW_AT_START), QStringList());
+    }
+    QList<int> drawn[2];
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY2(starts[i].waitForFinished(30000), qPrintable(starts[i].errorString()));
+        QVERIFY2(starts[i].exitStatus() == QProcess::NormalExit && starts[i].exitCode() == 0,
+            starts[i].readAllStandardError().constData());
+        for (const QByteArray &line : starts[i].readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                drawn[i] << line.toInt();
+        QCOMPARE(drawn[i].size(), 20);
+        for (int number : drawn[i])
+            QVERIFY2(number >= 1 && number <= 60 && drawn[i].count(number) == 1,
+                qPrintable(QStringLiteral("start %1 drew %2").arg(i + 1).arg(number)));
+    }
+    QStringList first;
+    for (int number : drawn[0])
+        first << QString::number(number);
+    QVERIFY2(drawn[0] != drawn[1],
+        qPrintable(QStringLiteral("two starts of the program asked the same twenty questions in the same order: %1")
+                       .arg(first.join(QStringLiteral(", ")))));
 }
 
 QTEST_GUILESS_MAIN(TestQuestionDraw)
