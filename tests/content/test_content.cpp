@@ -343,6 +343,28 @@ private slots:
             }
     }
 
+    // Evaluations 11 to 15 are also what a person reads when no answer was about seeing or hearing
+    // (only questions about left and right were answered, say), so each says the scale may rest on
+    // none of the answers and none describes a mix of looks and sounds that nothing measured.
+    void middleSenseBandHoldsWithoutSenseAnswers()
+    {
+        static const QRegularExpression mayRestOnNone(QStringLiteral("\\b(none|no question)\\b"));
+        static const QRegularExpression mixOfSenses(
+            QStringLiteral("sights and (its )?sounds|as readily as|what you see and what you hear|both looks and sounds|"
+                           "across looks and sounds|pictures, words and sound"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (int e = 11; e <= 15; ++e) {
+            bool saysSo = false;
+            for (int p = 1; p <= 7; ++p) {
+                saysSo = saysSo || mayRestOnNone.match(EvaluationTexts[e][p]).hasMatch();
+                const QRegularExpressionMatch mix = mixOfSenses.match(EvaluationTexts[e][p]);
+                QVERIFY2(!mix.hasMatch(),
+                    qPrintable(QStringLiteral("evaluation %1, paragraph %2: \"%3\"").arg(e).arg(p).arg(mix.captured())));
+            }
+            QVERIFY2(saysSo, qPrintable(QStringLiteral("evaluation %1").arg(e)));
+        }
+    }
+
     // Every slot holds a picture exactly when its question has that picture number.
     void pictureSlots()
     {
