@@ -328,6 +328,15 @@ private slots:
         QTest::newRow("a comparison with other people") << "\\b(others|anyone else)\\b";
         QTest::newRow("norms nobody has measured") << "people who answer|come with this pattern";
         QTest::newRow("a count of questions the person may not have answered") << "\\b(twenty|20)\\b";
+        // The questions ask what a person notices or prefers, never how noise, company or a setting
+        // affects them.
+        QTest::newRow("noise and distraction")
+            << "\\b(noise|noisy|chatter|background sound|busy setting|distract\\w*|concentration|"
+               "scatters? your attention|quiet (corner|place)|somewhere quiet)\\b";
+        QTest::newRow("a gift for dealing with people")
+            << "go-between|get along|kinds of people|people disagree|adapt to people|point of view|"
+               "planners? and (the )?dreamers?|people around you are feeling|feelings behind what people say";
+        QTest::newRow("a weakness framed as a defect") << "beyond you|\\babilit(y|ies)\\b|\\bweakness(es)?\\b";
     }
 
     void evaluationsClaimOnlyWhatAnswersShow()
