@@ -337,6 +337,12 @@ private slots:
             << "go-between|get along|kinds of people|people disagree|adapt to people|point of view|"
                "planners? and (the )?dreamers?|people around you are feeling|feelings behind what people say";
         QTest::newRow("a weakness framed as a defect") << "beyond you|\\babilit(y|ies)\\b|\\bweakness(es)?\\b";
+        // Advice follows the material, not the leaning: no study trick chosen for the sense the
+        // answers leaned to.
+        QTest::newRow("advice keyed to the leaning")
+            << "part of your routine|play it back|record (a|yourself)|\\brhymes?\\b|"
+               "into a (story or a )?(song|rhythm|picture)|to a rhythm|colour-coded|mind map|wall planner|"
+               "pleasure of seeing|bring sound";
     }
 
     void evaluationsClaimOnlyWhatAnswersShow()
