@@ -316,6 +316,16 @@ private slots:
                 "slight|perfect|perfectly|equal|equally|even|evenly|balance|balanced|dominant|dominance)\\b"),
             QRegularExpression::CaseInsensitiveOption);
         QVERIFY2(!stronger.match(title).hasMatch(), qPrintable(stronger.match(title).captured()));
+        // What follows the sense's words describes the look or the sound; the whole picture, order
+        // and feeling belong to the side.
+        static const QRegularExpression senseGloss(
+            QStringLiteral("how things (look|sound):([^.]*)"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression sideWords(
+            QStringLiteral("\\b(whole|glance|pattern|likeness|feeling|mood|order|steps?|sequence|detail|rules?|"
+                           "after another)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QString gloss = senseGloss.match(title).captured(2);
+        QVERIFY2(!sideWords.match(gloss).hasMatch(), qPrintable(gloss));
     }
 
     // What a handful of answers cannot tell: no evaluation says it anywhere.
