@@ -338,6 +338,7 @@ private slots:
         QTest::newRow("a comparison with other people") << "\\b(others|anyone else)\\b";
         QTest::newRow("norms nobody has measured") << "people who answer|come with this pattern";
         QTest::newRow("a count of questions the person may not have answered") << "\\b(twenty|20)\\b";
+        QTest::newRow("a claim of precision") << "\\b(exactly|precisely)\\b|\\d";
         // The questions ask what a person notices or prefers, never how noise, company or a setting
         // affects them.
         QTest::newRow("noise and distraction")
