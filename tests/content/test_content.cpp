@@ -316,6 +316,16 @@ private slots:
                 "slight|perfect|perfectly|equal|equally|even|evenly|balance|balanced|dominant|dominance)\\b"),
             QRegularExpression::CaseInsensitiveOption);
         QVERIFY2(!stronger.match(title).hasMatch(), qPrintable(stronger.match(title).captured()));
+        // What follows the sense's words describes the look or the sound; the whole picture, order
+        // and feeling belong to the side.
+        static const QRegularExpression senseGloss(
+            QStringLiteral("how things (look|sound):([^.]*)"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression sideWords(
+            QStringLiteral("\\b(whole|glance|pattern|likeness|feeling|mood|order|steps?|sequence|detail|rules?|"
+                           "after another)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QString gloss = senseGloss.match(title).captured(2);
+        QVERIFY2(!sideWords.match(gloss).hasMatch(), qPrintable(gloss));
     }
 
     // What a handful of answers cannot tell: no evaluation says it anywhere.
@@ -328,6 +338,22 @@ private slots:
         QTest::newRow("a comparison with other people") << "\\b(others|anyone else)\\b";
         QTest::newRow("norms nobody has measured") << "people who answer|come with this pattern";
         QTest::newRow("a count of questions the person may not have answered") << "\\b(twenty|20)\\b";
+        QTest::newRow("a claim of precision") << "\\b(exactly|precisely)\\b|\\d";
+        // The questions ask what a person notices or prefers, never how noise, company or a setting
+        // affects them.
+        QTest::newRow("noise and distraction")
+            << "\\b(noise|noisy|chatter|background sound|busy setting|distract\\w*|concentration|"
+               "scatters? your attention|quiet (corner|place)|somewhere quiet)\\b";
+        QTest::newRow("a gift for dealing with people")
+            << "go-between|get along|kinds of people|people disagree|adapt to people|point of view|"
+               "planners? and (the )?dreamers?|people around you are feeling|feelings behind what people say";
+        QTest::newRow("a weakness framed as a defect") << "beyond you|\\babilit(y|ies)\\b|\\bweakness(es)?\\b";
+        // Advice follows the material, not the leaning: no study trick chosen for the sense the
+        // answers leaned to.
+        QTest::newRow("advice keyed to the leaning")
+            << "part of your routine|play it back|record (a|yourself)|\\brhymes?\\b|"
+               "into a (story or a )?(song|rhythm|picture)|to a rhythm|colour-coded|mind map|wall planner|"
+               "pleasure of seeing|bring sound";
     }
 
     void evaluationsClaimOnlyWhatAnswersShow()
@@ -341,6 +367,28 @@ private slots:
                     qPrintable(
                         QStringLiteral("evaluation %1, paragraph %2: \"%3\"").arg(e).arg(p).arg(found.captured())));
             }
+    }
+
+    // Evaluations 11 to 15 are also what a person reads when no answer was about seeing or hearing
+    // (only questions about left and right were answered, say), so each says the scale may rest on
+    // none of the answers and none describes a mix of looks and sounds that nothing measured.
+    void middleSenseBandHoldsWithoutSenseAnswers()
+    {
+        static const QRegularExpression mayRestOnNone(QStringLiteral("\\b(none|no question)\\b"));
+        static const QRegularExpression mixOfSenses(
+            QStringLiteral("sights and (its )?sounds|as readily as|what you see and what you hear|both looks and sounds|"
+                           "across looks and sounds|pictures, words and sound"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (int e = 11; e <= 15; ++e) {
+            bool saysSo = false;
+            for (int p = 1; p <= 7; ++p) {
+                saysSo = saysSo || mayRestOnNone.match(EvaluationTexts[e][p]).hasMatch();
+                const QRegularExpressionMatch mix = mixOfSenses.match(EvaluationTexts[e][p]);
+                QVERIFY2(!mix.hasMatch(),
+                    qPrintable(QStringLiteral("evaluation %1, paragraph %2: \"%3\"").arg(e).arg(p).arg(mix.captured())));
+            }
+            QVERIFY2(saysSo, qPrintable(QStringLiteral("evaluation %1").arg(e)));
+        }
     }
 
     // Every slot holds a picture exactly when its question has that picture number.
