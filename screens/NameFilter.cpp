@@ -5,9 +5,13 @@ namespace NameFilter {
 
 namespace {
 
-// Line and paragraph separators and format characters.
+// Line and paragraph separators, format characters, and surrogate code units standing alone: they
+// are no character, and two left apart by a dropped character would join into one nobody typed (a
+// tag character, say).
 bool Unseen(int code)
 {
+    if (code >= 0xD800 && code <= 0xDFFF)
+        return true;
     const QChar::Category category = QChar::category(char32_t(code));
     return category == QChar::Separator_Line || category == QChar::Separator_Paragraph
         || category == QChar::Other_Format;

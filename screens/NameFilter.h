@@ -6,7 +6,8 @@
 // The characters a first name may hold: letters, the blank, and everything above the 7-bit range
 // (accented letters among them) but the characters nothing of which can be seen that break a line
 // or change how the text around them is shown: line and paragraph separators, bidirectional
-// controls, zero-width characters and every other format character (Unicode's Zl, Zp and Cf).
+// controls, zero-width characters and every other format character (Unicode's Zl, Zp and Cf), and
+// a surrogate code unit standing alone, which is no character at all.
 // Digits, punctuation and symbols are refused, so nothing a user types can put a separator, dot or
 // other file-name character into the evaluation file's name, and nothing in a name can mirror the
 // program's own text or stretch it over more lines than the screen holds.

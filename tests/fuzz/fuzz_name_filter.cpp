@@ -5,9 +5,10 @@
 // refused ranges among them) and once as UTF-16 code units (lone surrogates and characters beyond
 // the 16-bit plane included), and once as key codes, four bytes each. The properties checked,
 // against the rule written out independently here (a first name holds letters, the blank and
-// everything from 160 up but line and paragraph separators and format characters):
+// everything from 160 up but line and paragraph separators, format characters and lone surrogates):
 //  - FilterKey hands a code on unchanged or swallows it (0); it passes control codes, letters, the
-//    blank and everything above 127 but separators and format characters, and refuses the rest;
+//    blank and everything above 127 but separators, format characters and lone surrogates, and
+//    refuses the rest;
 //  - FilterText keeps exactly the allowed characters, in order, and nothing else; a character
 //    beyond the 16-bit plane is kept or dropped whole;
 //  - FilterText is idempotent, and filtering two pieces one after the other (cut between two
@@ -35,9 +36,11 @@ bool Letter(int code)
 }
 
 // Line and paragraph separators and format characters (bidirectional controls, zero-width
-// characters, tags), by the Unicode categories Zl, Zp and Cf.
+// characters, tags), by the Unicode categories Zl, Zp and Cf, and lone surrogates.
 bool Unseen(int code)
 {
+    if (code >= 0xD800 && code <= 0xDFFF)
+        return true;
     const QChar::Category category = QChar::category(char32_t(code));
     return category == QChar::Separator_Line || category == QChar::Separator_Paragraph
         || category == QChar::Other_Format;

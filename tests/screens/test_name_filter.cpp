@@ -70,6 +70,8 @@ void TestNameFilter::filterKey_data()
     QTest::newRow("65279 zero-width no-break space") << 65279 << false;
     QTest::newRow("173 soft hyphen") << 173 << false;
     QTest::newRow("917505 language tag") << 917505 << false;
+    QTest::newRow("55357 lone high surrogate") << 55357 << false;
+    QTest::newRow("57344 private use, just past the surrogates") << 57344 << true;
 }
 
 void TestNameFilter::filterKey()
@@ -114,6 +116,11 @@ void TestNameFilter::filterText_data()
     QTest::newRow("zero-width characters") << QString::fromUtf16(u"\uFEFFAn\u200Bn\u200D") << "Ann";
     QTest::newRow("format characters beyond the 16-bit plane")
         << QString::fromUtf16(u"Ann\U000E0041\U000E007F") << "Ann";
+    // U+DB40 and U+DC41 are the two halves of U+E0041, a tag character: with the digit between
+    // them dropped they must not join into it.
+    QTest::newRow("lone surrogates either side of a dropped digit")
+        << QString::fromUtf16(u"Ann\xDB40" u"1\xDC41") << "Ann";
+    QTest::newRow("surrogates the wrong way round") << QString::fromUtf16(u"A\xDE00\xD83Dnn") << "Ann";
     QTest::newRow("letters and signs beyond the 16-bit plane")
         << QString::fromUtf16(u"Ann \U0001F600 \U00020BB7") << QString::fromUtf16(u"Ann \U0001F600 \U00020BB7");
 }
