@@ -233,7 +233,7 @@ Public Sub SetPositions2()
   ExplainPositions(13, 1) = 5400
   ExplainPositions(13, 2) = 2650
   ExplainPositions(13, 3) = 3900
-  ExplainPositions(13, 4) = 2825
+  ExplainPositions(13, 4) = 3150
 
   AnswerPositions(14,  1, 1) = 930
   AnswerPositions(14,  1, 2) = 2640
@@ -320,9 +320,9 @@ Public Sub SetPositions2()
   AnswerPositions(18,  3, 3) = 1790
   AnswerPositions(18,  3, 4) = 455
 
-  ExplainPositions(18, 1) = 1100
+  ExplainPositions(18, 1) = 525
   ExplainPositions(18, 2) = 3750
-  ExplainPositions(18, 3) = 7700
+  ExplainPositions(18, 3) = 8850
   ExplainPositions(18, 4) = 1500
 
   AnswerPositions(19,  1, 1) = 930
@@ -515,7 +515,7 @@ Public Sub SetPositions2()
   AnswerPositions(29,  2, 4) = 455
   AnswerPositions(29,  3, 1) = 930
   AnswerPositions(29,  3, 2) = 4560
-  AnswerPositions(29,  3, 3) = 4235
+  AnswerPositions(29,  3, 3) = 4525
   AnswerPositions(29,  3, 4) = 455
 
   ExplainPositions(29, 1) = 5500
@@ -773,7 +773,7 @@ Public Sub SetPositions2()
   ExplainPositions(43, 1) = 5350
   ExplainPositions(43, 2) = 2650
   ExplainPositions(43, 3) = 3950
-  ExplainPositions(43, 4) = 3150
+  ExplainPositions(43, 4) = 2825
 
   AnswerPositions(44,  1, 1) = 930
   AnswerPositions(44,  1, 2) = 2640
@@ -1022,9 +1022,9 @@ Public Sub SetPositions2()
   AnswerPositions(57,  3, 3) = 3140
   AnswerPositions(57,  3, 4) = 455
 
-  ExplainPositions(57, 1) = 5300
+  ExplainPositions(57, 1) = 5350
   ExplainPositions(57, 2) = 2650
-  ExplainPositions(57, 3) = 4000
+  ExplainPositions(57, 3) = 3950
   ExplainPositions(57, 4) = 3150
 
   AnswerPositions(58,  1, 1) = 930
@@ -1040,9 +1040,9 @@ Public Sub SetPositions2()
   AnswerPositions(58,  3, 3) = 2910
   AnswerPositions(58,  3, 4) = 455
 
-  ExplainPositions(58, 1) = 5250
+  ExplainPositions(58, 1) = 5350
   ExplainPositions(58, 2) = 2650
-  ExplainPositions(58, 3) = 4050
+  ExplainPositions(58, 3) = 3950
   ExplainPositions(58, 4) = 3150
 
   AnswerPositions(59,  1, 1) = 930

@@ -369,6 +369,28 @@ private slots:
             }
     }
 
+    // An explanation says where the popular idea puts a response, never that the person's own
+    // brain or one of its halves did the choosing.
+    void explanationsPutTheSideInThePopularIdea()
+    {
+        const QRegularExpression brainAsActor(
+            QStringLiteral("\\b(side of (the|your) brain|sides of (the|your) brain|your brain|hemispheres?|dominant)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QString idea = QStringLiteral(" in the popular idea");
+        for (int q = 1; q <= 60; ++q)
+            for (int r = 1; r <= 3; ++r) {
+                const QString &text = ExplanationTexts[q][r];
+                const QString at = QStringLiteral("question %1, explanation %2: %3").arg(q).arg(r).arg(text);
+                QVERIFY2(!brainAsActor.match(text).hasMatch(), qPrintable(at));
+                const bool left = AnswerCodes[q][r][2] == QLatin1Char('1');
+                const bool right = AnswerCodes[q][r][3] == QLatin1Char('1');
+                const QString side = left && right ? QStringLiteral("both sides at once")
+                    : left                         ? QStringLiteral("left-brain")
+                                                   : QStringLiteral("right-brain");
+                QVERIFY2(text.contains(side + idea), qPrintable(at));
+            }
+    }
+
     // Evaluations 11 to 15 are also what a person reads when no answer was about seeing or hearing
     // (only questions about left and right were answered, say), so each says the scale may rest on
     // none of the answers and none describes a mix of looks and sounds that nothing measured.
