@@ -169,7 +169,11 @@ enum ProgramText : int {
     ProgramIsNotAFolder,      // after the desktop folder's name
     ProgramHasUnreadableName, // after the desktop folder's name
     ProgramNoDesktopFolder,
-    ProgramTextCount = ProgramNoDesktopFolder
+    // On the results screen and the report's first page: why there is no personal evaluation with
+    // few answers, and how far the figures can be trusted.
+    ProgramFewAnswers, // %1 the fewest answers an evaluation rests on
+    ProgramFiguresMove,
+    ProgramTextCount = ProgramFiguresMove
 };
 
 // The names of the program texts in content/texts.json, by number.
@@ -179,9 +183,10 @@ inline constexpr const char *ProgramTextNames[ProgramTextCount + 1] = {"", "noSp
     "savePositions", "layoutNotSaved", "positionsKept", "positionsSplit", "back", "explanation", "classification",
     "pictureDescription", "countsAnswers", "countsOneAnswer", "countsLeftRight", "countsLeftRightBoth", "countsSenses",
     "countsSensesAndRest", "countsNoSenses", "noAnswers", "mapNote", "mapNoteNoSenses", "mapNoteNoAnswers",
-    "noneOnThisScale", "evaluationGoesOn", "evaluationEnds", "saveAsPdf", "print", "pdfFiles", "savedAs", "homeFolder", "reportSubject", "reportFraming",
-    "reportAnswered", "reportShare", "reportShareNote", "reportAnswers", "reportNotAnswered", "reportPage", "readOnlyFile", "notAFolder", "folderUnreadable", "notFlushed",
-    "isNotAFolder", "hasUnreadableName", "noDesktopFolder"};
+    "noneOnThisScale", "evaluationGoesOn", "evaluationEnds", "saveAsPdf", "print", "pdfFiles", "savedAs", "homeFolder",
+    "reportSubject", "reportFraming", "reportAnswered", "reportShare", "reportShareNote", "reportAnswers",
+    "reportNotAnswered", "reportPage", "readOnlyFile", "notAFolder", "folderUnreadable", "notFlushed", "isNotAFolder",
+    "hasUnreadableName", "noDesktopFolder", "fewAnswers", "figuresMove"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 

@@ -29,6 +29,11 @@ Counts Count(const QStringList &codes)
     return counts;
 }
 
+bool EnoughForEvaluation(const Counts &counts)
+{
+    return counts.answers >= EvaluationMinimum;
+}
+
 QString Sentence(const Counts &counts)
 {
     if (counts.answers == 0)
