@@ -539,10 +539,10 @@ private slots:
         }
         const QList<std::pair<int, int>> program = {{ProgramPictureDescription, 1}, {ProgramCountsAnswers, 3},
             {ProgramCountsOneAnswer, 2}, {ProgramCountsLeftRight, 2}, {ProgramCountsLeftRightBoth, 3},
-            {ProgramCountsSenses, 2}, {ProgramCountsSensesAndRest, 3}, {ProgramCountsNoSenses, 0},
-            {ProgramNoAnswers, 0}, {ProgramMapNote, 0}, {ProgramMapNoteNoSenses, 0}, {ProgramMapNoteNoAnswers, 0},
-            {ProgramNoneOnThisScale, 0}, {ProgramEvaluationGoesOn, 0}, {ProgramEvaluationEnds, 0},
-            {ProgramFewAnswers, 1}, {ProgramFiguresMove, 0}};
+            {ProgramCountsSenses, 2}, {ProgramCountsSensesAndRest, 3}, {ProgramCountsSensesAndOneRest, 2},
+            {ProgramCountsNoSenses, 0}, {ProgramNoAnswers, 0}, {ProgramMapNote, 0}, {ProgramMapNoteNoSenses, 0},
+            {ProgramMapNoteNoAnswers, 0}, {ProgramNoneOnThisScale, 0}, {ProgramEvaluationGoesOn, 0},
+            {ProgramEvaluationEnds, 0}, {ProgramFewAnswers, 1}, {ProgramFiguresMove, 0}};
         for (const auto &[i, places] : program)
             QTest::addRow("program %s", ProgramTextNames[i]) << ProgramTexts[i] << places;
     }

@@ -63,6 +63,11 @@ private slots:
                                          << "From your 7 answers: 4 leaned left and 4 right (1 counted both ways); 2 "
                                             "leaned towards seeing, 2 towards hearing, and 3 were about left and "
                                             "right only.";
+        // One answer about left and right alone "was", never "were".
+        QTest::newRow("one about left and right alone")
+            << Answers({{1, "1010"}, {1, "0110"}, {1, "0010"}}) << QList<int> {3, 3, 0, 0, 1, 1}
+            << "From your 3 answers: 3 leaned left and 0 right; 1 leaned towards seeing, 1 towards hearing, and 1 "
+               "was about left and right only.";
         // 13 against 7 is 35 % Right; 5 of 14 is 36 % Auditory.
         QTest::newRow("13 left against 7 right")
             << Answers({{7, "1010"}, {2, "0110"}, {4, "0010"}, {2, "1001"}, {3, "0101"}, {2, "0001"}})
