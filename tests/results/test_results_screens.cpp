@@ -14,10 +14,13 @@
 
 #include "forms/SaveDialog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 
 using namespace GuiDriver;
 
@@ -624,6 +627,64 @@ private slots:
             QVERIFY(!shown.first.contains(breaking));
         QCOMPARE(shown.first.count(QLatin1Char('\n')), plain.first.count(QLatin1Char('\n')));
         QVERIFY(messages.isEmpty());
+    }
+
+    // The evaluation's box shows whole lines only, whatever the window's height: at the start,
+    // after each Page Down, after an arrow's step and a drag of the scroll bar to anywhere, and at
+    // the end. A line is either wholly in view or wholly out of it.
+    void evaluationShowsWholeLines_data()
+    {
+        QTest::addColumn<int>("height"); // of the window, in pixels
+        QTest::newRow("design height") << 506;
+        QTest::newRow("low") << 300;
+        QTest::newRow("a few pixels more") << 317;
+        QTest::newRow("tall") << 611;
+    }
+
+    void evaluationShowsWholeLines()
+    {
+        QFETCH(int, height);
+        STEP(AnswerAll(Qt::Key_C));
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
+        const QSize designSize = Host()->size();
+        Host()->resize(designSize.width(), height);
+        QTRY_COMPARE(Host()->size().height(), height);
+        Forms::TextArea *box = evaluationFrm->EvalText;
+        QScrollBar *bar = box->verticalScrollBar();
+        // Every line cut by the top or the bottom edge of the text's room, in the box's words.
+        const auto cut = [box, bar] {
+            QStringList cut;
+            const int top = bar->value(), bottom = top + box->viewport()->height();
+            QAbstractTextDocumentLayout *layout = box->document()->documentLayout();
+            for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+                const QRectF shape = layout->blockBoundingRect(block);
+                for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                    const QTextLine line = block.layout()->lineAt(i);
+                    const qreal from = shape.top() + line.y(), to = from + line.height();
+                    const bool inView = from >= top - 0.5 && to <= bottom + 0.5;
+                    const bool outOfView = to <= top + 0.5 || from >= bottom - 0.5;
+                    if (!inView && !outOfView)
+                        cut << QStringLiteral("at %1: \"%2\"")
+                                   .arg(top)
+                                   .arg(block.text().mid(line.textStart(), line.textLength()).left(30));
+                }
+            }
+            return cut;
+        };
+        QCOMPARE(cut().join(QStringLiteral("; ")), QString());
+        for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i) {
+            Key(Qt::Key_PageDown);
+            QCOMPARE(cut().join(QStringLiteral("; ")), QString());
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(cut().join(QStringLiteral("; ")), QString());
+        bar->setSliderDown(true);
+        bar->setValue(bar->maximum() / 2 + 3);
+        bar->setSliderDown(false);
+        QCOMPARE(cut().join(QStringLiteral("; ")), QString());
+        Host()->resize(designSize);
+        QTRY_COMPARE(Host()->size(), designSize);
     }
 
     void returnShowsTheSameProfile()
