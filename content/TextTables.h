@@ -132,12 +132,13 @@ enum ProgramText : int {
     ProgramClassification,
     ProgramPictureDescription, // " (picture: %1)": added to a stem for screen readers, %1 the description
     // What the profile rests on (results/AnswerCounts.h): the sentence's frames and parts.
-    ProgramCountsAnswers,       // %1 the answers, %2 the sides' part, %3 the senses' part
-    ProgramCountsOneAnswer,     // %1 the sides' part, %2 the senses' part
-    ProgramCountsLeftRight,     // %1 left, %2 right
-    ProgramCountsLeftRightBoth, // %1 left, %2 right, %3 both ways
-    ProgramCountsSenses,        // %1 visual, %2 auditory
-    ProgramCountsSensesAndRest, // %1 visual, %2 auditory, %3 neither
+    ProgramCountsAnswers,          // %1 the answers, %2 the sides' part, %3 the senses' part
+    ProgramCountsOneAnswer,        // %1 the sides' part, %2 the senses' part
+    ProgramCountsLeftRight,        // %1 left, %2 right
+    ProgramCountsLeftRightBoth,    // %1 left, %2 right, %3 both ways
+    ProgramCountsSenses,           // %1 visual, %2 auditory
+    ProgramCountsSensesAndRest,    // %1 visual, %2 auditory, %3 neither
+    ProgramCountsSensesAndOneRest, // %1 visual, %2 auditory, and one answer towards neither
     ProgramCountsNoSenses,
     ProgramNoAnswers,
     // What the brain picture stands for on the results screen, with answers on both scales, on
@@ -169,7 +170,11 @@ enum ProgramText : int {
     ProgramIsNotAFolder,      // after the desktop folder's name
     ProgramHasUnreadableName, // after the desktop folder's name
     ProgramNoDesktopFolder,
-    ProgramTextCount = ProgramNoDesktopFolder
+    // On the results screen and the report's first page: why there is no personal evaluation with
+    // few answers, and how far the figures can be trusted.
+    ProgramFewAnswers, // %1 the fewest answers an evaluation rests on
+    ProgramFiguresMove,
+    ProgramTextCount = ProgramFiguresMove
 };
 
 // The names of the program texts in content/texts.json, by number.
@@ -178,10 +183,11 @@ inline constexpr const char *ProgramTextNames[ProgramTextCount + 1] = {"", "noSp
     "takenByOther", "textFiles", "evaluationNotSaved", "desktopFolder", "doesNotExist", "saveElsewhere",
     "savePositions", "layoutNotSaved", "positionsKept", "positionsSplit", "back", "explanation", "classification",
     "pictureDescription", "countsAnswers", "countsOneAnswer", "countsLeftRight", "countsLeftRightBoth", "countsSenses",
-    "countsSensesAndRest", "countsNoSenses", "noAnswers", "mapNote", "mapNoteNoSenses", "mapNoteNoAnswers",
-    "noneOnThisScale", "evaluationGoesOn", "evaluationEnds", "saveAsPdf", "print", "pdfFiles", "savedAs", "homeFolder", "reportSubject", "reportFraming",
-    "reportAnswered", "reportShare", "reportShareNote", "reportAnswers", "reportNotAnswered", "reportPage", "readOnlyFile", "notAFolder", "folderUnreadable", "notFlushed",
-    "isNotAFolder", "hasUnreadableName", "noDesktopFolder"};
+    "countsSensesAndRest", "countsSensesAndOneRest", "countsNoSenses", "noAnswers", "mapNote", "mapNoteNoSenses",
+    "mapNoteNoAnswers", "noneOnThisScale", "evaluationGoesOn", "evaluationEnds", "saveAsPdf", "print", "pdfFiles",
+    "savedAs", "homeFolder", "reportSubject", "reportFraming", "reportAnswered", "reportShare", "reportShareNote",
+    "reportAnswers", "reportNotAnswered", "reportPage", "readOnlyFile", "notAFolder", "folderUnreadable", "notFlushed",
+    "isNotAFolder", "hasUnreadableName", "noDesktopFolder", "fewAnswers", "figuresMove"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 

@@ -3,6 +3,7 @@
 
 #include "forms/KeyCodes.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QImageReader>
@@ -12,6 +13,9 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -235,7 +239,46 @@ void TextArea::SetText(const QString &text)
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setPlainText(shown);
+    if (footer_)
+        KeepLinesWhole();
     moveCursor(QTextCursor::Start);
+}
+
+// With a footer the text shows whole lines only: no margin above the first line or below the
+// last, so that every line starts a whole number of lines down the text; the room for the text is
+// a whole number of lines high (PlaceFooter), and the text scrolls by whole lines.
+void TextArea::KeepLinesWhole()
+{
+    QTextFrameFormat format = document()->rootFrame()->frameFormat();
+    if (format.topMargin() != 0 || format.bottomMargin() != 0) {
+        format.setTopMargin(0);
+        format.setBottomMargin(0);
+        document()->rootFrame()->setFrameFormat(format);
+    }
+    verticalScrollBar()->setSingleStep(std::max(1, qRound(LineHeight())));
+}
+
+// The height of a line as the text's own layout gives it (whole pixels where the face is hinted),
+// from its first line, which it lays out for the asking.
+qreal TextArea::LineHeight() const
+{
+    const QTextBlock first = document()->firstBlock();
+    document()->documentLayout()->blockBoundingRect(first);
+    if (first.layout() && first.layout()->lineCount() > 0)
+        return first.layout()->lineAt(0).height();
+    return QFontMetricsF(document()->defaultFont()).height();
+}
+
+// A scroll position between two lines moves to the nearer line's; the end stays the end.
+void TextArea::SnapToLine()
+{
+    QScrollBar *bar = verticalScrollBar();
+    const qreal line = LineHeight();
+    if (line <= 0 || bar->isSliderDown() || bar->value() == bar->maximum())
+        return;
+    const int snapped = std::min(bar->maximum(), qRound(qRound(bar->value() / line) * line));
+    if (snapped != bar->value())
+        bar->setValue(snapped);
 }
 
 void TextArea::focusInEvent(QFocusEvent *event)
@@ -254,9 +297,12 @@ void TextArea::SetFooter(const QString &more, const QString &end, const QFont &f
         footer_->setObjectName(objectName() + QStringLiteral("Footer"));
         footer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         footer_->setAutoFillBackground(true);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::SnapToLine);
+        connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &TextArea::SnapToLine);
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::UpdateFooter);
         connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TextArea::UpdateFooter);
     }
+    KeepLinesWhole();
     // White like the text above it, in the text's colour.
     QPalette palette = footer_->palette();
     palette.setColor(QPalette::Window, this->palette().color(QPalette::Base));
@@ -274,10 +320,16 @@ void TextArea::resizeEvent(QResizeEvent *event)
         PlaceFooter();
 }
 
-// The footer takes a line from the bottom of the text's room, beside the scroll bar.
+// The footer takes a line from the bottom of the text's room, beside the scroll bar, and with it
+// whatever is left under the last whole line of text.
 void TextArea::PlaceFooter()
 {
-    const int height = QFontMetrics(footer_->font()).height() + 4;
+    const int least = QFontMetrics(footer_->font()).height() + 4;
+    const int inside = std::max(0, contentsRect().height() - least);
+    const qreal line = LineHeight();
+    const int lines = line > 0 ? static_cast<int>(inside / line) : 0;
+    const int room = lines > 0 ? std::min(inside, static_cast<int>(std::ceil(lines * line))) : inside;
+    const int height = contentsRect().height() - room;
     setViewportMargins(0, 0, 0, height);
     const QRect text = viewport()->geometry();
     footer_->setGeometry(text.left(), text.bottom() + 1, text.width(), height);

@@ -162,7 +162,7 @@ public:
     std::function<void()> GotFocus;
     // A line inside the box, under the text, that says whether more of the text lies below what is
     // in view (more) or its end is in view (end): a scroll bar alone is easily overlooked, and text
-    // cut at a sentence's end looks finished.
+    // cut at a sentence's end looks finished. With it the box shows whole lines only.
     void SetFooter(const QString &more, const QString &end, const QFont &font);
     QLabel *Footer() const { return footer_; }
 
@@ -173,6 +173,9 @@ protected:
 private:
     void PlaceFooter();
     void UpdateFooter();
+    void KeepLinesWhole();
+    void SnapToLine();
+    qreal LineHeight() const;
     QString text_, more_, end_;
     QLabel *footer_ = nullptr;
 };

@@ -29,6 +29,11 @@ Counts Count(const QStringList &codes)
     return counts;
 }
 
+bool EnoughForEvaluation(const Counts &counts)
+{
+    return counts.answers >= EvaluationMinimum;
+}
+
 QString Sentence(const Counts &counts)
 {
     if (counts.answers == 0)
@@ -43,6 +48,8 @@ QString Sentence(const Counts &counts)
         senses = ProgramTexts[ProgramCountsNoSenses];
     else if (neither == 0)
         senses = ProgramTexts[ProgramCountsSenses].arg(n(counts.visual), n(counts.auditory));
+    else if (neither == 1)
+        senses = ProgramTexts[ProgramCountsSensesAndOneRest].arg(n(counts.visual), n(counts.auditory));
     else
         senses = ProgramTexts[ProgramCountsSensesAndRest].arg(n(counts.visual), n(counts.auditory), n(neither));
     return counts.answers == 1 ? ProgramTexts[ProgramCountsOneAnswer].arg(sides, senses)

@@ -26,6 +26,12 @@ QStringList RecordedCodes(const Integer (&answers)[61], const QString (&codes)[6
 
 Counts Count(const QStringList &codes);
 
+// A personal evaluation rests on at least this many answers: below half the twenty questions, a
+// single answer either way moves the result across bands.
+inline constexpr int EvaluationMinimum = 10;
+
+bool EnoughForEvaluation(const Counts &counts);
+
 // The sentence the results and the evaluation show, worded from the program texts; with no answers,
 // that there is nothing to show.
 QString Sentence(const Counts &counts);

@@ -7,6 +7,7 @@
 #include "content/TextTables.h"
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
+#include "results/AnswerCounts.h"
 #include "results/Profile.h"
 #include "results/ReportText.h"
 
@@ -241,6 +242,17 @@ void Figure(Pages &pages, const Result &result)
     pages.Place(right, QPointF(brainAt.x() + width + 200, middle));
     pages.Place(visual, QPointF(pages.Left(), brainAt.y() + height + 110));
     pages.y = brainAt.y() + height + 110 + Height(visual) + 160;
+
+    // What the figures rest on, in the words of the results screen, and how little moves them.
+    QStringList codes;
+    for (const ResultRecord::Answer &answer : result.answers)
+        if (answer.question >= 1 && answer.question <= 60 && answer.response >= 1 && answer.response <= 3)
+            codes << AnswerCodes[answer.question][answer.response];
+    const Laid counts = Lay(
+        AnswerCounts::Sentence(AnswerCounts::Count(codes)) + QStringLiteral("  ") + ProgramTexts[ProgramFiguresMove],
+        Font(Face::Sans, 10, false), Ink, pages.Width(), Qt::AlignHCenter);
+    pages.Flow(counts);
+    pages.y += 80;
 
     const Laid note
         = Lay(ProgramTexts[ProgramReportAnswered].arg(ResultRecord::Answered(result)).arg(result.answers.size())

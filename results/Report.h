@@ -12,10 +12,11 @@ class QPagedPaintDevice;
 
 // The printed report of one result, drawn once with QPainter for the print preview, the printer and
 // the PDF file alike. Page 1: the title with the person's name, the date, what Cortexia is, the
-// brain with the red dot and the four percentages with the counts they rest on, then the
-// evaluation. From the next page: every question in the order asked, with the response chosen,
-// its classification and its explanation. Every text is real text in the bundled faces, and every
-// picture is drawn from its description as shapes, so it prints sharp at any size.
+// brain with the red dot and the four percentages with the counts they rest on, the sentence of
+// counts the results screen shows, then the evaluation. From the next page: every question in the
+// order asked, with the response chosen, its classification and its explanation. Every text is
+// real text in the bundled faces, and every picture is drawn from its description as shapes, so it
+// prints sharp at any size.
 namespace Report {
 
 // The paper a report is laid out on unless the printer says otherwise: Letter where the locale

@@ -40,11 +40,16 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
     VPercent = MakeLabel(this, QStringLiteral("VPercent"), 5280, 5280, 1095, 375, Red, Qt::AlignHCenter);
     for (Label *percent : {APercent, LBPercent, RBPercent, VPercent})
         percent->SetCaption(QStringLiteral("50%"));
-    // Under Left, what the profile rests on; under Right, what the picture stands for.
-    CountsLine = MakeLabel(this, QStringLiteral("CountsLine"), 240, 3480, 3960, 2160, Navy, Qt::AlignLeft);
+    // Under Left, what the profile rests on and how little it takes to move it; under Right, what
+    // the picture stands for.
+    CountsLine = MakeLabel(this, QStringLiteral("CountsLine"), 240, 3480, 3960, 1560, Navy, Qt::AlignLeft);
+    FiguresMove = MakeLabel(this, QStringLiteral("FiguresMove"), 240, 5100, 3960, 600, Navy, Qt::AlignLeft);
     MapNote = MakeLabel(this, QStringLiteral("MapNote"), 7440, 3480, 2325, 3120, Navy, Qt::AlignLeft);
-    for (Label *note : {CountsLine, MapNote})
+    for (Label *note : {CountsLine, FiguresMove, MapNote})
         note->SetStyle(Fonts::Design(Face::Sans, 12, false), Qt::AlignLeft, true);
+    // Between Visual and the button it speaks for.
+    FewAnswers = MakeLabel(this, QStringLiteral("FewAnswers"), 4080, 5700, 3300, 960, Navy, Qt::AlignLeft);
+    FewAnswers->SetStyle(Fonts::Design(Face::Sans, 9.75, false), Qt::AlignLeft, true);
 
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     Picture1->Place(Profile::BrainLeft, Profile::BrainTop, 3060, 3280);
@@ -52,7 +57,7 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
     Picture1->SetPicture(QStringLiteral(":/content/brain.bmp"), "BMP",
         [](qreal ratio) { return PictureSource::DrawScreenPicture(QStringLiteral("brain"), ratio); });
     connect(Picture1, &PictureBox::Click, this, [this] {
-        if (Evaluation->isVisible())
+        if (Evaluation->isVisible() && Evaluation->isEnabled())
             Evaluation->setFocus(Qt::MouseFocusReason);
     });
 
@@ -76,7 +81,12 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
     ExitBut = button(QStringLiteral("ExitBut"), 7920, 6720);
 
     connect(ExitBut, &Button::Click, this, [] { End(); });
-    connect(Evaluation, &Button::Click, this, [] { HandOffTo(ScreenId::Evaluation); });
+    // The button is closed with too few answers; the hand-off checks again, whatever pressed it.
+    connect(Evaluation, &Button::Click, this, [] {
+        if (AnswerCounts::EnoughForEvaluation(
+                AnswerCounts::Count(AnswerCounts::RecordedCodes(YourAnswers, AnswerCodes))))
+            HandOffTo(ScreenId::Evaluation);
+    });
     connect(Review, &Button::Click, this, [] {
         QuestionMode = QuestionModes::Reviewing;
         HandOffTo(ScreenId::Question);
@@ -98,6 +108,8 @@ void YourBrainFrm::Load()
     Review->setText(ButtonCaptions[ButtonReviewAnswers]);
     StartAgain->setText(ButtonCaptions[ButtonStartNewAssessment]);
     ExitBut->setText(ButtonCaptions[ButtonExit]);
+    FiguresMove->SetCaption(ProgramTexts[ProgramFiguresMove]);
+    FewAnswers->SetCaption(ProgramTexts[ProgramFewAnswers].arg(AnswerCounts::EvaluationMinimum));
 }
 
 void YourBrainFrm::Activate()
@@ -116,8 +128,14 @@ void YourBrainFrm::Activate()
     const AnswerCounts::Counts counts = AnswerCounts::Count(AnswerCounts::RecordedCodes(YourAnswers, AnswerCodes));
     const bool answered = counts.answers > 0, senses = counts.visual + counts.auditory > 0;
     for (QWidget *measured :
-        std::initializer_list<QWidget *> {APercent, VPercent, LBPercent, RBPercent, RedDot, Evaluation})
+        std::initializer_list<QWidget *> {APercent, VPercent, LBPercent, RBPercent, RedDot, Evaluation, FiguresMove})
         measured->setVisible(answered);
+    // A disabled button is left out of Tab's round, so the focus never rests on it.
+    const bool enough = AnswerCounts::EnoughForEvaluation(counts);
+    Evaluation->setEnabled(enough);
+    const bool few = answered && !enough;
+    FewAnswers->setVisible(few);
+    Evaluation->setAccessibleDescription(few ? FewAnswers->Caption() : QString());
     const QString none = ProgramTexts[ProgramNoneOnThisScale];
     APercent->SetCaption(senses ? Profile::PercentCaption(AuditoryPercent) : none);
     VPercent->SetCaption(senses ? Profile::PercentCaption(VisualPercent) : none);

@@ -253,7 +253,11 @@ inline void TabTo(QWidget *control, const Where &where = Where::current())
 
 // The places of an assessment a person reaches, each by the way a person takes from the Welcome
 // screen as Ann.
-enum class Place { Welcome, Introduction, Asking, Reviewing, Results, Evaluation };
+// FewAnswers is the results from a single answer, too few for a personal evaluation.
+enum class Place { Welcome, Introduction, Asking, Reviewing, Results, FewAnswers, Evaluation };
+
+// The fewest answers that open a personal evaluation.
+constexpr int EnoughAnswers = 10;
 
 // Back to an empty name box on the Welcome screen, by the buttons a person uses, from wherever the
 // window is; then on to the place.
@@ -279,24 +283,29 @@ inline void Reach(Place place, const Where &where = Where::current())
     STEP(ClickTo(introductionFrm->AskQuestions, questionFrm, where));
     if (place == Place::Asking)
         return;
-    // The results and the evaluation rest on answers: one is given on the way there.
+    // The results and the evaluation rest on answers: ten, as few as a personal evaluation takes,
+    // are given on the way there.
     if (place == Place::Results || place == Place::Evaluation)
+        for (int i = 0; i < EnoughAnswers; ++i)
+            STEP(AnswerByKey(Qt::Key_A, where));
+    if (place == Place::FewAnswers)
         STEP(AnswerByKey(Qt::Key_A, where));
     STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm, where));
-    if (place == Place::Results)
+    if (place == Place::Results || place == Place::FewAnswers)
         return;
     if (place == Place::Reviewing)
         return ClickTo(yourBrainFrm->Review, questionFrm, where);
     ClickTo(yourBrainFrm->Evaluation, evaluationFrm, where);
 }
 
-// From the Welcome screen, with a name typed: on through the introduction, one question answered,
+// From the Welcome screen, with a name typed: on through the introduction, ten questions answered,
 // to the evaluation.
 inline void OnToEvaluation(const Where &where = Where::current())
 {
     STEP(KeyTo(Qt::Key_Return, introductionFrm, where));
     STEP(KeyTo(Qt::Key_Return, questionFrm, where));
-    STEP(AnswerByKey(Qt::Key_A, where));
+    for (int i = 0; i < EnoughAnswers; ++i)
+        STEP(AnswerByKey(Qt::Key_A, where));
     STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm, where));
     STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm, where));
 }

@@ -5,9 +5,11 @@
 //   welcome.png, introduction.png, asking.png,
 //   question-NN-a.png, -b.png, -c.png (NN = 01..60: the response recorded, its explanation shown),
 //   results.png (twenty answers), results-no-answers.png (Go To Results on the first question),
-//   results-left-right-only.png and evaluation-left-right-only.png (answers that lean only left or
-//   right), evaluation-NN.png (NN = 01..25, for the name "Ann", each from twenty answers that fall
-//   in its bands), evaluation-end.png (evaluation 13 read to its end), evaluation-saved.png (the last
+//   results-few-answers.png (three answers: no evaluation yet, and why),
+//   results-left-right-only.png and evaluation-left-right-only.png (ten answers that lean only left
+//   or right), evaluation-NN.png (NN = 01..25, for the name "Ann", each from twenty answers that fall
+//   in its bands), evaluation-page-2.png and evaluation-end.png (evaluation 13 a page down and read
+//   to its end), evaluation-saved.png (the last
 //   one saved, as "Cortexia for  Ann.TXT" in the output folder), and the printed report of one run
 //   of twenty questions: report.pdf, written by the program's own code, and its pages as
 //   report-N.png.
@@ -23,6 +25,7 @@
 #include "content/TextTables.h"
 #include "forms/SaveFile.h"
 #include "forms/Screen.h"
+#include "results/AnswerCounts.h"
 #include "results/EvaluationFrm.h"
 #include "results/Profile.h"
 #include "results/Report.h"
@@ -215,11 +218,20 @@ int main(int argc, char *argv[])
     questionFrm->GoToResults->click();
     Snap(QStringLiteral("results"));
 
-    // Answers to questions about left and right alone: one of each response.
+    // Too few answers for a personal evaluation: three of them.
     ClearAnswers();
-    for (int q = 1, r = 1; q <= 60 && r <= 3; ++q)
+    for (int q = 1; q <= 3; ++q)
+        Record(q, q);
+    yourBrainFrm->Review->click();
+    questionFrm->GoToResults->click();
+    Snap(QStringLiteral("results-few-answers"));
+
+    // Answers to questions about left and right alone, as few as an evaluation takes: each
+    // response in turn.
+    ClearAnswers();
+    for (int q = 1, n = 0; q <= 60 && n < AnswerCounts::EvaluationMinimum; ++q)
         if (LeftRightOnly(q))
-            Record(q, r++);
+            Record(q, n++ % 3 + 1);
     yourBrainFrm->Review->click();
     questionFrm->GoToResults->click();
     Snap(QStringLiteral("results-left-right-only"));
@@ -243,6 +255,8 @@ int main(int argc, char *argv[])
         Snap(QStringLiteral("evaluation-%1").arg(e, 2, 10, QLatin1Char('0')));
         if (e == 13) {
             QScrollBar *bar = evaluationFrm->EvalText->verticalScrollBar();
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            Snap(QStringLiteral("evaluation-page-2"));
             bar->setValue(bar->maximum());
             Snap(QStringLiteral("evaluation-end"));
             bar->setValue(0);

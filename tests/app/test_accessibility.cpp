@@ -169,6 +169,9 @@ private slots:
         QTest::newRow("Questions, reviewing")
             << Place::Reviewing << QStringList {"GoToResults", "ExitBut", "NextQuestion"};
         QTest::newRow("Results") << Place::Results << QStringList {"Review", "StartAgain", "Evaluation", "ExitBut"};
+        // Too few answers for an evaluation: its button stays in place, closed, and Tab passes it by.
+        QTest::newRow("Results, too few answers")
+            << Place::FewAnswers << QStringList {"Review", "StartAgain", "ExitBut"};
         QTest::newRow("Personal Evaluation")
             << Place::Evaluation << QStringList {"Save", "SavePdf", "PrintBut", "ReturnBut"};
     }
@@ -278,19 +281,19 @@ private slots:
                                       << "Dot where your answers fall on the map: 65 per cent left, 64 per cent visual"
                                       << QStringList {"Left to right scale: your answers 35 per cent right",
                                              "Visual to auditory scale: your answers 36 per cent auditory"};
-        // Tallies Visual 0, Auditory 3, Left 0, Right 4.
-        QTest::newRow("auditory, right") << QStringList {"0101", "0101", "0101", "0001"}
-                                         << QStringList {"Your answers: 100 per cent auditory",
-                                                "Your answers: 0 per cent visual", "Your answers: 0 per cent left",
-                                                "Your answers: 100 per cent right"}
-                                         << map
-                + ", with a dot where your answers fall: 0 per cent left, 0 per cent visual"
-                                         << "Dot where your answers fall on the map: 0 per cent left, 0 per cent visual"
-                                         << QStringList {"Left to right scale: your answers 100 per cent right",
-                                                "Visual to auditory scale: your answers 100 per cent auditory"};
-        // Tallies Left 2, Right 1, and none towards seeing or hearing.
+        // Tallies Visual 0, Auditory 6, Left 0, Right 10.
+        QTest::newRow("auditory, right")
+            << QStringList {"0101", "0101", "0101", "0101", "0101", "0101", "0001", "0001", "0001", "0001"}
+            << QStringList {"Your answers: 100 per cent auditory", "Your answers: 0 per cent visual",
+                   "Your answers: 0 per cent left", "Your answers: 100 per cent right"}
+            << map + ", with a dot where your answers fall: 0 per cent left, 0 per cent visual"
+            << "Dot where your answers fall on the map: 0 per cent left, 0 per cent visual"
+            << QStringList {"Left to right scale: your answers 100 per cent right",
+                   "Visual to auditory scale: your answers 100 per cent auditory"};
+        // Tallies Left 8, Right 4 (two answers balanced), and none towards seeing or hearing: 8 of
+        // 12 is 66.7 per cent, 67.
         QTest::newRow("left and right alone")
-            << QStringList {"0011", "0010"}
+            << QStringList {"0011", "0011", "0010", "0010", "0010", "0010", "0010", "0010", "0001", "0001"}
             << QStringList {"Auditory: none of your answers", "Visual: none of your answers",
                    "Your answers: 67 per cent left", "Your answers: 33 per cent right"}
             << map + ", with a dot where your answers fall: 67 per cent left; none leaned towards seeing or hearing"

@@ -56,7 +56,9 @@ class TestShell : public QObject {
         } else if (active == introductionFrm) {
             ClickTo(introductionFrm->AskQuestions, questionFrm);
         } else if (active == questionFrm) {
-            AnswerByKey(Qt::Key_A); // an answer, so that the results offer the evaluation
+            // Enough answers that the results offer the evaluation.
+            for (int i = 0; i < EnoughAnswers && Host()->Active() == questionFrm; ++i)
+                AnswerByKey(Qt::Key_A);
             if (Host()->Active() == questionFrm)
                 ClickTo(questionFrm->GoToResults, yourBrainFrm);
         } else if (active == yourBrainFrm) {
@@ -113,7 +115,8 @@ private slots:
         QCOMPARE(Shown(), QStringList {QStringLiteral("QuestionFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Questions"));
 
-        Key(Qt::Key_A);
+        for (int i = 0; i < EnoughAnswers; ++i)
+            Key(Qt::Key_A);
         Click(questionFrm->GoToResults);
         QCOMPARE(Shown(), QStringList {QStringLiteral("YourBrainFrm")});
         QCOMPARE(Host()->windowTitle(), QStringLiteral("Results"));

@@ -28,8 +28,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace {
@@ -156,8 +156,8 @@ private slots:
             if (LeftRightOnly.contains(q))
                 QCOMPARE(codes, (QSet<QString> {"0011", "0010", "0001"}));
             else
-                QVERIFY2(codes.size() == 3 && !codes.contains("0011") && !codes.contains("0010")
-                        && !codes.contains("0001"),
+                QVERIFY2(
+                    codes.size() == 3 && !codes.contains("0011") && !codes.contains("0010") && !codes.contains("0001"),
                     qPrintable(QStringLiteral("question %1").arg(q)));
         }
         // Each of the 44 questions of both kinds leaves out one sense-and-side code, and each code is
@@ -178,7 +178,8 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("even");
         QTest::newRow("the bank") << QString() << QString() << true;
-        QTest::newRow("a bank leaning visual and left") << "0101" << "1010" << false;
+        QTest::newRow("a bank leaning visual and left") << "0101"
+                                                        << "1010" << false;
     }
 
     void randomAnsweringFavoursNoSide()
@@ -398,8 +399,9 @@ private slots:
     {
         static const QRegularExpression mayRestOnNone(QStringLiteral("\\b(none|no question)\\b"));
         static const QRegularExpression mixOfSenses(
-            QStringLiteral("sights and (its )?sounds|as readily as|what you see and what you hear|both looks and sounds|"
-                           "across looks and sounds|pictures, words and sound"),
+            QStringLiteral(
+                "sights and (its )?sounds|as readily as|what you see and what you hear|both looks and sounds|"
+                "across looks and sounds|pictures, words and sound"),
             QRegularExpression::CaseInsensitiveOption);
         for (int e = 11; e <= 15; ++e) {
             bool saysSo = false;
@@ -407,7 +409,8 @@ private slots:
                 saysSo = saysSo || mayRestOnNone.match(EvaluationTexts[e][p]).hasMatch();
                 const QRegularExpressionMatch mix = mixOfSenses.match(EvaluationTexts[e][p]);
                 QVERIFY2(!mix.hasMatch(),
-                    qPrintable(QStringLiteral("evaluation %1, paragraph %2: \"%3\"").arg(e).arg(p).arg(mix.captured())));
+                    qPrintable(
+                        QStringLiteral("evaluation %1, paragraph %2: \"%3\"").arg(e).arg(p).arg(mix.captured())));
             }
             QVERIFY2(saysSo, qPrintable(QStringLiteral("evaluation %1").arg(e)));
         }
@@ -558,9 +561,10 @@ private slots:
         }
         const QList<std::pair<int, int>> program = {{ProgramPictureDescription, 1}, {ProgramCountsAnswers, 3},
             {ProgramCountsOneAnswer, 2}, {ProgramCountsLeftRight, 2}, {ProgramCountsLeftRightBoth, 3},
-            {ProgramCountsSenses, 2}, {ProgramCountsSensesAndRest, 3}, {ProgramCountsNoSenses, 0},
-            {ProgramNoAnswers, 0}, {ProgramMapNote, 0}, {ProgramMapNoteNoSenses, 0}, {ProgramMapNoteNoAnswers, 0},
-            {ProgramNoneOnThisScale, 0}, {ProgramEvaluationGoesOn, 0}, {ProgramEvaluationEnds, 0}};
+            {ProgramCountsSenses, 2}, {ProgramCountsSensesAndRest, 3}, {ProgramCountsSensesAndOneRest, 2},
+            {ProgramCountsNoSenses, 0}, {ProgramNoAnswers, 0}, {ProgramMapNote, 0}, {ProgramMapNoteNoSenses, 0},
+            {ProgramMapNoteNoAnswers, 0}, {ProgramNoneOnThisScale, 0}, {ProgramEvaluationGoesOn, 0},
+            {ProgramEvaluationEnds, 0}, {ProgramFewAnswers, 1}, {ProgramFiguresMove, 0}};
         for (const auto &[i, places] : program)
             QTest::addRow("program %s", ProgramTextNames[i]) << ProgramTexts[i] << places;
     }
@@ -607,6 +611,8 @@ private slots:
             {question.ChooseResp, {LabelTexts[LabelChooseResponse]}},
             {results.Label5, {LabelTexts[LabelProfile]}},
             {results.CountsLine, counts},
+            {results.FiguresMove, {ProgramTexts[ProgramFiguresMove]}},
+            {results.FewAnswers, {results.FewAnswers->Caption()}},
             {results.MapNote,
                 {ProgramTexts[ProgramMapNote], ProgramTexts[ProgramMapNoteNoSenses],
                     ProgramTexts[ProgramMapNoteNoAnswers]}},
@@ -625,6 +631,18 @@ private slots:
                     QVERIFY2(
                         QFontMetricsF(label->Style().font).horizontalAdvance(shown) <= room.width(), qPrintable(at));
             }
+    }
+
+    // Inside a program text a sentence ends with a full stop and two blanks, as everywhere else:
+    // "a link.  The link", never "a link. The link".
+    void programTextsEndSentencesWithTwoBlanks()
+    {
+        const QRegularExpression oneBlank(QStringLiteral("[.?!] [^ ]"));
+        QStringList faults;
+        for (int i = 1; i <= ProgramTextCount; ++i)
+            if (ProgramTexts[i].contains(oneBlank))
+                faults << QString::fromLatin1(ProgramTextNames[i]);
+        QCOMPARE(faults, QStringList());
     }
 
     // A damaged text table stops start-up with a message that says where, never an empty table.

@@ -196,12 +196,17 @@ private slots:
     {
         QFETCH(int, state);
         QFETCH(QSize, size);
-        welcomeFrm->UserName->setFocus();
-        Type(QStringLiteral("Ann"));
-        Key(Qt::Key_Return);
-        Key(Qt::Key_Return);
-        Key(Qt::Key_A);
-        Click(questionFrm->GoToResults);
+        // First too few answers for an evaluation, with the line that says so; then enough.
+        const auto answer = [](int answers) {
+            welcomeFrm->UserName->setFocus();
+            Type(QStringLiteral("Ann"));
+            Key(Qt::Key_Return);
+            Key(Qt::Key_Return);
+            for (int i = 0; i < answers; ++i)
+                Key(Qt::Key_A);
+            Click(questionFrm->GoToResults);
+        };
+        answer(1);
         QCOMPARE(Active(), yourBrainFrm);
         if (state == Qt::WindowNoState) {
             Host()->resize(size);
@@ -210,7 +215,17 @@ private slots:
             QSKIP("this platform does not put the window in this state");
         }
         const bool whole = size.height() >= normalSize.height();
-        QStringList crowding = Crowding(yourBrainFrm, {yourBrainFrm->CountsLine, yourBrainFrm->MapNote}, whole);
+        QVERIFY(yourBrainFrm->FewAnswers->isVisible());
+        QStringList crowding = Crowding(yourBrainFrm,
+            {yourBrainFrm->CountsLine, yourBrainFrm->FiguresMove, yourBrainFrm->FewAnswers, yourBrainFrm->MapNote},
+            whole);
+        Click(yourBrainFrm->StartAgain);
+        QCOMPARE(Active(), welcomeFrm);
+        answer(EnoughAnswers);
+        QCOMPARE(Active(), yourBrainFrm);
+        QVERIFY(!yourBrainFrm->FewAnswers->isVisible());
+        crowding += Crowding(
+            yourBrainFrm, {yourBrainFrm->CountsLine, yourBrainFrm->FiguresMove, yourBrainFrm->MapNote}, whole);
         Click(yourBrainFrm->Evaluation);
         QCOMPARE(Active(), evaluationFrm);
         crowding += Crowding(evaluationFrm, {evaluationFrm->CountsLine}, true);

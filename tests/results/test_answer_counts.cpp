@@ -52,30 +52,36 @@ private slots:
                                        "towards hearing.";
         QTest::newRow("one balanced answer")
             << Answers({{1, "0011"}}) << QList<int> {1, 1, 1, 1, 0, 0}
-            << "From your one answer: 1 leaned left and 1 right, 1 of them both ways; none leaned towards seeing or "
-               "hearing.";
+            << "From your one answer: 1 leaned left and 1 right (1 counted both ways); none leaned towards seeing "
+               "or hearing.";
         QTest::newRow("left and right alone")
             << Answers({{1, "0010"}, {1, "0001"}, {1, "0011"}}) << QList<int> {3, 2, 2, 1, 0, 0}
-            << "From your 3 answers: 2 leaned left and 2 right, 1 of them both ways; "
+            << "From your 3 answers: 2 leaned left and 2 right (1 counted both ways); "
                "none leaned towards seeing or hearing.";
         QTest::newRow("every kind once") << Answers({{1, "1010"}, {1, "1001"}, {1, "0110"}, {1, "0101"}, {1, "0010"},
             {1, "0001"}, {1, "0011"}}) << QList<int> {7, 4, 4, 1, 2, 2}
-                                         << "From your 7 answers: 4 leaned left and 4 right, 1 of them both ways; 2 "
-                                            "leaned towards seeing, 2 towards hearing and 3 towards neither.";
+                                         << "From your 7 answers: 4 leaned left and 4 right (1 counted both ways); 2 "
+                                            "leaned towards seeing, 2 towards hearing, and 3 were about left and "
+                                            "right only.";
+        // One answer about left and right alone "was", never "were".
+        QTest::newRow("one about left and right alone")
+            << Answers({{1, "1010"}, {1, "0110"}, {1, "0010"}}) << QList<int> {3, 3, 0, 0, 1, 1}
+            << "From your 3 answers: 3 leaned left and 0 right; 1 leaned towards seeing, 1 towards hearing, and 1 "
+               "was about left and right only.";
         // 13 against 7 is 35 % Right; 5 of 14 is 36 % Auditory.
         QTest::newRow("13 left against 7 right")
             << Answers({{7, "1010"}, {2, "0110"}, {4, "0010"}, {2, "1001"}, {3, "0101"}, {2, "0001"}})
             << QList<int> {20, 13, 7, 0, 9, 5}
-            << "From your 20 answers: 13 leaned left and 7 right; 9 leaned towards seeing, 5 towards hearing and 6 "
-               "towards neither.";
+            << "From your 20 answers: 13 leaned left and 7 right; 9 leaned towards seeing, 5 towards hearing, and 6 "
+               "were about left and right only.";
         QTest::newRow("both scales from every answer")
             << Answers({{6, "1010"}, {6, "0110"}, {5, "1001"}, {3, "0101"}}) << QList<int> {20, 12, 8, 0, 11, 9}
             << "From your 20 answers: 12 leaned left and 8 right; 11 leaned towards seeing and 9 towards hearing.";
         QTest::newRow("balanced answers among twenty")
             << Answers({{4, "0011"}, {2, "0010"}, {5, "1010"}, {4, "1001"}, {3, "0110"}, {2, "0101"}})
             << QList<int> {20, 14, 10, 4, 9, 5}
-            << "From your 20 answers: 14 leaned left and 10 right, 4 of them both ways; 9 leaned towards seeing, 5 "
-               "towards hearing and 6 towards neither.";
+            << "From your 20 answers: 14 leaned left and 10 right (4 counted both ways); 9 leaned towards seeing, 5 "
+               "towards hearing, and 6 were about left and right only.";
     }
 
     void countsAndSentence()

@@ -159,6 +159,11 @@ private slots:
         QVERIFY(qAbs(LeftOnScreen(yourBrainFrm->RedDot) - dotLeft) <= 7.5);
         QVERIFY(qAbs(TopOnScreen(yourBrainFrm->RedDot) - dotTop) <= 7.5);
 
+        // Seven answers are too few for an evaluation: the results screen alone shows them.
+        QCOMPARE(yourBrainFrm->Evaluation->isEnabled(), answers.size() >= 10);
+        if (answers.size() < 10)
+            return;
+
         // The evaluation screen: both markers on their scales and the evaluation, by name.
         STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
         for (const auto &[marker, expected] : {std::pair {evaluationFrm->LeftRight, leftRightMarker},

@@ -210,7 +210,7 @@ private slots:
         QTest::newRow("a full run") << "Ann"
                                     << "ABCCBAABACBCABBACCAB" << false;
         QTest::newRow("an early Go To Results") << "Bea"
-                                                << "CAB" << false;
+                                                << "CABCABCABCA" << false;
         QTest::newRow("all left") << "Cai" << QString(20, QLatin1Char('L')) << false;
         QTest::newRow("all auditory") << "Dee" << QString(20, QLatin1Char('U')) << false;
         QTest::newRow("a long name") << "Maximiliana Konstantina Evangeline Wilhelmina Featherstonehaugh"
@@ -280,6 +280,13 @@ private slots:
             QVERIFY2(first.contains(counted), qPrintable(counted));
         }
         QVERIFY(first.contains(QStringLiteral("You answered %1 of the 20 questions.").arg(answered)));
+        // The results screen's sentence of counts, word for word, and how little moves the figures.
+        const QString screenCounts = yourBrainFrm->CountsLine->Caption();
+        QVERIFY2(
+            screenCounts.startsWith(QStringLiteral("From your %1 answers: ").arg(answered)), qPrintable(screenCounts));
+        QVERIFY2(Squeezed(first).contains(Squeezed(screenCounts)),
+            qPrintable(screenCounts + QStringLiteral(" in ") + first.left(1600)));
+        QVERIFY(first.contains(QStringLiteral("One or two answers either way can move these figures noticeably.")));
         QVERIFY(Squeezed(first).contains(Squeezed(name + EvaluationTexts[evaluation][1])));
         const QString text = TextOf(pdf);
         for (int position = 1; position <= 20; ++position) {

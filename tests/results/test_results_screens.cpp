@@ -14,10 +14,13 @@
 
 #include "forms/SaveDialog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 
 using namespace GuiDriver;
 
@@ -203,10 +206,10 @@ private slots:
         QTest::addColumn<QString>("says");
         for (const char *extension : {".TXT", ".pdf"}) {
             QTest::addRow("desktop folder missing, %s", extension) << "missing/" << extension << "does not exist.";
-            QTest::addRow("a file where the folder should be, %s", extension) << "blocked/" << extension
-                                                                             << "is not a folder.";
-            QTest::addRow("no desktop folder, %s", extension) << "" << extension
-                                                              << "The desktop folder could not be found.";
+            QTest::addRow("a file where the folder should be, %s", extension)
+                << "blocked/" << extension << "is not a folder.";
+            QTest::addRow("no desktop folder, %s", extension)
+                << "" << extension << "The desktop folder could not be found.";
         }
     }
 
@@ -244,16 +247,23 @@ private slots:
         QTest::addColumn<bool>("offerTaken");
         QTest::addColumn<QString>("chosen");    // in the save dialog: "" for Cancel
         QTest::addColumn<QString>("extension"); // the text file or the printed report
-        QTest::newRow("Enter dismisses") << "Enter" << false << "" << ".TXT";
-        QTest::newRow("keypad Enter dismisses") << "keypad Enter" << false << "" << ".TXT";
-        QTest::newRow("Escape dismisses") << "Escape" << false << "" << ".TXT";
-        QTest::newRow("Save Elsewhere, then Cancel") << "click Save Elsewhere" << true << "" << ".TXT";
-        QTest::newRow("Save Elsewhere, a folder chosen")
-            << "click Save Elsewhere" << true << "elsewhere/Kept.TXT" << ".TXT";
-        QTest::newRow("Tab to Save Elsewhere, keypad Enter") << "Tab, keypad Enter" << true << "" << ".TXT";
-        QTest::newRow("the report: Enter dismisses") << "Enter" << false << "" << ".pdf";
+        QTest::newRow("Enter dismisses") << "Enter" << false << ""
+                                         << ".TXT";
+        QTest::newRow("keypad Enter dismisses") << "keypad Enter" << false << ""
+                                                << ".TXT";
+        QTest::newRow("Escape dismisses") << "Escape" << false << ""
+                                          << ".TXT";
+        QTest::newRow("Save Elsewhere, then Cancel") << "click Save Elsewhere" << true << ""
+                                                     << ".TXT";
+        QTest::newRow("Save Elsewhere, a folder chosen") << "click Save Elsewhere" << true << "elsewhere/Kept.TXT"
+                                                         << ".TXT";
+        QTest::newRow("Tab to Save Elsewhere, keypad Enter") << "Tab, keypad Enter" << true << ""
+                                                             << ".TXT";
+        QTest::newRow("the report: Enter dismisses") << "Enter" << false << ""
+                                                     << ".pdf";
         QTest::newRow("the report: Save Elsewhere, a folder chosen")
-            << "click Save Elsewhere" << true << "elsewhere/Kept.pdf" << ".pdf";
+            << "click Save Elsewhere" << true << "elsewhere/Kept.pdf"
+            << ".pdf";
     }
 
     void missingDesktopOffersToSaveElsewhere()
@@ -446,6 +456,82 @@ private slots:
         QCOMPARE(Host()->Active(), welcomeFrm);
     }
 
+    // A personal evaluation rests on ten answers at least. With fewer the figures still show, but
+    // Personal Evaluation stays in place, closed, with a line above it that says why, and no way a
+    // person presses it (a click, Tab and Enter, a click on the brain, a key held) opens the
+    // evaluation. Without answers the counts line says there is nothing to show, as before.
+    void evaluationNeedsTenAnswers_data()
+    {
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("one") << 1 << false;
+        QTest::newRow("nine") << 9 << false;
+        QTest::newRow("ten") << 10 << true;
+        QTest::newRow("twenty") << 20 << true;
+    }
+
+    void evaluationNeedsTenAnswers()
+    {
+        QFETCH(int, answers);
+        QFETCH(bool, offered);
+        STEP(Reach(Place::Asking));
+        for (int i = 0; i < answers; ++i)
+            STEP(AnswerByKey(Qt::Key_B));
+        if (answers < 20)
+            STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+        QCOMPARE(Host()->Active(), yourBrainFrm);
+        Forms::Button *evaluation = yourBrainFrm->Evaluation;
+        const bool few = answers > 0 && !offered;
+
+        // The figures show with any answer; the button stands in its place with one.
+        QCOMPARE(yourBrainFrm->LBPercent->isVisible(), answers > 0);
+        QCOMPARE(yourBrainFrm->RedDot->isVisible(), answers > 0);
+        QCOMPARE(yourBrainFrm->FiguresMove->isVisible(), answers > 0);
+        QCOMPARE(evaluation->isVisible(), answers > 0);
+        QCOMPARE(evaluation->isEnabled(), offered);
+        QCOMPARE(yourBrainFrm->FewAnswers->isVisible(), few);
+        QCOMPARE(yourBrainFrm->FewAnswers->Caption(),
+            QStringLiteral("A personal evaluation needs at least 10 answers; with fewer, one answer either way would "
+                           "change it."));
+        if (answers == 0)
+            QVERIFY(yourBrainFrm->CountsLine->Caption().contains(QStringLiteral("personal evaluation")));
+        else
+            QVERIFY(yourBrainFrm->CountsLine->Caption().startsWith(answers == 1
+                    ? QStringLiteral("From your one answer: ")
+                    : QStringLiteral("From your %1 answers: ").arg(answers)));
+        // Screen readers hear why the button is closed.
+        QCOMPARE(evaluation->accessibleDescription().isEmpty(), !few);
+        if (answers == 0)
+            return;
+
+        // Tab's round passes the closed button by.
+        QStringList round;
+        yourBrainFrm->Review->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            Key(Qt::Key_Tab);
+            round << Focus()->objectName();
+        }
+        QCOMPARE(round.contains(QStringLiteral("Evaluation")), offered);
+        // A click on the brain hands it the focus only when it is open; Enter then opens the
+        // evaluation, or presses whatever else has the focus.
+        Click(yourBrainFrm->Picture1);
+        QCOMPARE(Focus() == evaluation, offered);
+        if (!offered) {
+            Click(evaluation);
+            QCOMPARE(Host()->Active(), yourBrainFrm);
+            evaluation->click();
+            QCOMPARE(Host()->Active(), yourBrainFrm);
+            QTest::keyClick(evaluation, Qt::Key_Return);
+            QTest::keyClick(evaluation, Qt::Key_Space);
+            QCOMPARE(Host()->Active(), yourBrainFrm);
+            emit evaluation->Click(); // whatever reaches the handler, it does not hand over
+            QCOMPARE(Host()->Active(), yourBrainFrm);
+            return;
+        }
+        STEP(KeyTo(Qt::Key_Return, evaluationFrm));
+    }
+
     // What the results and the evaluation say the profile rests on, for answers of known kinds (each
     // sentence and figure worked out by hand from the codes), and how a scale no answer leaned on is
     // shown: "none" instead of 50, and no marker, while the evaluation is still chosen from the 50.
@@ -460,17 +546,19 @@ private slots:
                                     << "From your one answer: 0 leaned left and 1 right; 1 leaned towards seeing and 0 "
                                        "towards hearing."
                                     << QStringList {" 0 %", " 100 %", " 0 %", " 100 %"} << 5;
-        // Right 1 of 3, 33 %: band 1; Auditory 50 as ever when no answer leaned either way: band 3.
-        QTest::newRow("left and right alone") << QStringList {"0011", "0010"}
-                                              << "From your 2 answers: 2 leaned left and 1 right, 1 of them both ways; "
-                                                 "none leaned towards seeing or hearing."
-                                              << QStringList {"none", "none", " 67 %", " 33 %"} << 11;
+        // Right 5 of 12, 41.7 %, 42: band 2; Auditory 50 as ever when no answer leaned either way:
+        // band 3.
+        QTest::newRow("left and right alone")
+            << QStringList {"0011", "0011", "0010", "0010", "0010", "0010", "0010", "0001", "0001", "0001"}
+            << "From your 10 answers: 7 leaned left and 5 right (2 counted both ways); none leaned towards seeing or "
+               "hearing."
+            << QStringList {"none", "none", " 58 %", " 42 %"} << 12;
         // Right 7 of 20, 35 %: band 1; Auditory 5 of 14, 35.7 %, 36: band 1.
         QTest::newRow("13 left against 7 right")
             << QStringList {"1010", "1010", "1010", "1010", "1010", "1010", "1010", "0110", "0110", "0010", "0010",
                    "0010", "0010", "1001", "1001", "0101", "0101", "0101", "0001", "0001"}
-            << "From your 20 answers: 13 leaned left and 7 right; 9 leaned towards seeing, 5 towards hearing and 6 "
-               "towards neither."
+            << "From your 20 answers: 13 leaned left and 7 right; 9 leaned towards seeing, 5 towards hearing, and 6 "
+               "were about left and right only."
             << QStringList {" 36 %", " 64 %", " 65 %", " 35 %"} << 1;
     }
 
@@ -490,6 +578,10 @@ private slots:
             shown);
         QVERIFY(yourBrainFrm->RedDot->isVisible());
         QCOMPARE(yourBrainFrm->MapNote->Caption().contains(QStringLiteral("halfway")), !senses);
+        // Fewer than ten answers open no evaluation.
+        QCOMPARE(yourBrainFrm->Evaluation->isEnabled(), codes.size() >= 10);
+        if (codes.size() < 10)
+            return;
 
         Click(yourBrainFrm->Evaluation);
         QCOMPARE(Host()->Active(), evaluationFrm);
@@ -512,7 +604,8 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::newRow("line separators") << QLatin1Char('A') + QString(200, QChar(0x2028)) + QStringLiteral("B.TXT");
-        QTest::newRow("paragraph separators") << QLatin1Char('A') + QString(70, QChar(0x2029)) + QStringLiteral("B.TXT");
+        QTest::newRow("paragraph separators")
+            << QLatin1Char('A') + QString(70, QChar(0x2029)) + QStringLiteral("B.TXT");
         QTest::newRow("line feeds") << QStringLiteral("Ann\nLee\r\nSue\vKim.TXT");
         QTest::newRow("many words") << QStringLiteral("Ann Lee ").repeated(40) + QStringLiteral(".TXT");
         QTest::newRow("one long word") << QString(400, QLatin1Char('n')) + QStringLiteral(".TXT");
@@ -534,6 +627,64 @@ private slots:
             QVERIFY(!shown.first.contains(breaking));
         QCOMPARE(shown.first.count(QLatin1Char('\n')), plain.first.count(QLatin1Char('\n')));
         QVERIFY(messages.isEmpty());
+    }
+
+    // The evaluation's box shows whole lines only, whatever the window's height: at the start,
+    // after each Page Down, after an arrow's step and a drag of the scroll bar to anywhere, and at
+    // the end. A line is either wholly in view or wholly out of it.
+    void evaluationShowsWholeLines_data()
+    {
+        QTest::addColumn<int>("height"); // of the window, in pixels
+        QTest::newRow("design height") << 506;
+        QTest::newRow("low") << 300;
+        QTest::newRow("a few pixels more") << 317;
+        QTest::newRow("tall") << 611;
+    }
+
+    void evaluationShowsWholeLines()
+    {
+        QFETCH(int, height);
+        STEP(AnswerAll(Qt::Key_C));
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
+        const QSize designSize = Host()->size();
+        Host()->resize(designSize.width(), height);
+        QTRY_COMPARE(Host()->size().height(), height);
+        Forms::TextArea *box = evaluationFrm->EvalText;
+        QScrollBar *bar = box->verticalScrollBar();
+        // Every line cut by the top or the bottom edge of the text's room, in the box's words.
+        const auto cut = [box, bar] {
+            QStringList cut;
+            const int top = bar->value(), bottom = top + box->viewport()->height();
+            QAbstractTextDocumentLayout *layout = box->document()->documentLayout();
+            for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+                const QRectF shape = layout->blockBoundingRect(block);
+                for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                    const QTextLine line = block.layout()->lineAt(i);
+                    const qreal from = shape.top() + line.y(), to = from + line.height();
+                    const bool inView = from >= top - 0.5 && to <= bottom + 0.5;
+                    const bool outOfView = to <= top + 0.5 || from >= bottom - 0.5;
+                    if (!inView && !outOfView)
+                        cut << QStringLiteral("at %1: \"%2\"")
+                                   .arg(top)
+                                   .arg(block.text().mid(line.textStart(), line.textLength()).left(30));
+                }
+            }
+            return cut;
+        };
+        QCOMPARE(cut().join(QStringLiteral("; ")), QString());
+        for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i) {
+            Key(Qt::Key_PageDown);
+            QCOMPARE(cut().join(QStringLiteral("; ")), QString());
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(cut().join(QStringLiteral("; ")), QString());
+        bar->setSliderDown(true);
+        bar->setValue(bar->maximum() / 2 + 3);
+        bar->setSliderDown(false);
+        QCOMPARE(cut().join(QStringLiteral("; ")), QString());
+        Host()->resize(designSize);
+        QTRY_COMPARE(Host()->size(), designSize);
     }
 
     void returnShowsTheSameProfile()
