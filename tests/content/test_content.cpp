@@ -317,10 +317,10 @@ private slots:
                 "slight|perfect|perfectly|equal|equally|even|evenly|balance|balanced|dominant|dominance)\\b"),
             QRegularExpression::CaseInsensitiveOption);
         QVERIFY2(!stronger.match(title).hasMatch(), qPrintable(stronger.match(title).captured()));
-        // What follows the sense's words describes the look or the sound; the whole picture, order
-        // and feeling belong to the side.
+        // What follows the sense's words, after a colon or a comma, describes the look or the sound;
+        // the whole picture, order and feeling belong to the side.
         static const QRegularExpression senseGloss(
-            QStringLiteral("how things (look|sound):([^.]*)"), QRegularExpression::CaseInsensitiveOption);
+            QStringLiteral("how things (look|sound)[:,]([^.]*)"), QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression sideWords(
             QStringLiteral("\\b(whole|glance|pattern|likeness|feeling|mood|order|steps?|sequence|detail|rules?|"
                            "after another)\\b"),
@@ -355,6 +355,25 @@ private slots:
             << "part of your routine|play it back|record (a|yourself)|\\brhymes?\\b|"
                "into a (story or a )?(song|rhythm|picture)|to a rhythm|colour-coded|mind map|wall planner|"
                "pleasure of seeing|bring sound";
+        QTest::newRow("a routine chosen for a side") << "short, lively sessions|reward yourself|lessons built on";
+        QTest::newRow("a page or a diagram as a hurdle for the other sense")
+            << "comes (mainly|mostly) (as diagrams|on the page)";
+        // A side's words are order, steps and detail or the whole, pattern and feeling; logic and
+        // imagination are its stereotype, as if the other side had none.
+        QTest::newRow("the left side as logic") << "\\blogic(al|ally)?\\b";
+        QTest::newRow("the right side as imagination") << "\\bimaginati(on|ve)\\b";
+        QTest::newRow("a temperament nobody asked about")
+            << "variety (to|over) routine|variety may suit|freedom to a rigid|rigid schedule|nothing to analyse|"
+               "surprise yourself|best work when something moves";
+        QTest::newRow("company and other people's feelings")
+            << "the people around you|other people's|\\bin a group\\b|listening with care|feeling in the voice|"
+               "hear feeling in|feel of a (place|conversation)|tone and feeling behind";
+        QTest::newRow("a talent the choices cannot show")
+            << "eye for structure|seem(ed)? unrelated|did not seem to belong|sense of proportion|"
+               "flash of insight|cause and effect|seldom throw you|as the occasion asks|move easily between|"
+               "possibilities that do not yet exist|practical turn of mind";
+        QTest::newRow("a diagnosis from a result")
+            << "can take a while|the bolder one|change your mood|picking the familiar";
     }
 
     void evaluationsClaimOnlyWhatAnswersShow()
