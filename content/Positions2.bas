@@ -277,7 +277,7 @@ Public Sub SetPositions2()
   AnswerPositions(16,  1, 4) = 455
   AnswerPositions(16,  2, 1) = 930
   AnswerPositions(16,  2, 2) = 3600
-  AnswerPositions(16,  2, 3) = 4000
+  AnswerPositions(16,  2, 3) = 3985
   AnswerPositions(16,  2, 4) = 455
   AnswerPositions(16,  3, 1) = 930
   AnswerPositions(16,  3, 2) = 4560
@@ -417,7 +417,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(24,  1, 1) = 930
   AnswerPositions(24,  1, 2) = 2640
-  AnswerPositions(24,  1, 3) = 4465
+  AnswerPositions(24,  1, 3) = 4820
   AnswerPositions(24,  1, 4) = 455
   AnswerPositions(24,  2, 1) = 930
   AnswerPositions(24,  2, 2) = 3600
@@ -428,9 +428,9 @@ Public Sub SetPositions2()
   AnswerPositions(24,  3, 3) = 4610
   AnswerPositions(24,  3, 4) = 455
 
-  ExplainPositions(24, 1) = 5650
+  ExplainPositions(24, 1) = 5750
   ExplainPositions(24, 2) = 2650
-  ExplainPositions(24, 3) = 3650
+  ExplainPositions(24, 3) = 3550
   ExplainPositions(24, 4) = 3150
 
   AnswerPositions(25,  1, 1) = 930
@@ -597,7 +597,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(34,  1, 1) = 930
   AnswerPositions(34,  1, 2) = 2640
-  AnswerPositions(34,  1, 3) = 4105
+  AnswerPositions(34,  1, 3) = 3735
   AnswerPositions(34,  1, 4) = 455
   AnswerPositions(34,  2, 1) = 930
   AnswerPositions(34,  2, 2) = 3600
@@ -611,11 +611,11 @@ Public Sub SetPositions2()
   ExplainPositions(34, 1) = 5350
   ExplainPositions(34, 2) = 2650
   ExplainPositions(34, 3) = 3950
-  ExplainPositions(34, 4) = 3150
+  ExplainPositions(34, 4) = 2825
 
   AnswerPositions(35,  1, 1) = 930
   AnswerPositions(35,  1, 2) = 2640
-  AnswerPositions(35,  1, 3) = 4035
+  AnswerPositions(35,  1, 3) = 4000
   AnswerPositions(35,  1, 4) = 455
   AnswerPositions(35,  2, 1) = 930
   AnswerPositions(35,  2, 2) = 3600
@@ -997,7 +997,7 @@ Public Sub SetPositions2()
   AnswerPositions(56,  1, 4) = 455
   AnswerPositions(56,  2, 1) = 930
   AnswerPositions(56,  2, 2) = 3630
-  AnswerPositions(56,  2, 3) = 3225
+  AnswerPositions(56,  2, 3) = 4275
   AnswerPositions(56,  2, 4) = 455
   AnswerPositions(56,  3, 1) = 930
   AnswerPositions(56,  3, 2) = 4620
@@ -1011,7 +1011,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(57,  1, 1) = 930
   AnswerPositions(57,  1, 2) = 2640
-  AnswerPositions(57,  1, 3) = 2925
+  AnswerPositions(57,  1, 3) = 4260
   AnswerPositions(57,  1, 4) = 455
   AnswerPositions(57,  2, 1) = 930
   AnswerPositions(57,  2, 2) = 3660
