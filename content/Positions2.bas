@@ -21,7 +21,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(2,  1, 1) = 880
   AnswerPositions(2,  1, 2) = 2640
-  AnswerPositions(2,  1, 3) = 4335
+  AnswerPositions(2,  1, 3) = 4480
   AnswerPositions(2,  1, 4) = 455
   AnswerPositions(2,  2, 1) = 880
   AnswerPositions(2,  2, 2) = 3600
@@ -223,16 +223,16 @@ Public Sub SetPositions2()
   AnswerPositions(13,  1, 4) = 455
   AnswerPositions(13,  2, 1) = 930
   AnswerPositions(13,  2, 2) = 3600
-  AnswerPositions(13,  2, 3) = 4450
+  AnswerPositions(13,  2, 3) = 4940
   AnswerPositions(13,  2, 4) = 455
   AnswerPositions(13,  3, 1) = 930
   AnswerPositions(13,  3, 2) = 4560
   AnswerPositions(13,  3, 3) = 4365
   AnswerPositions(13,  3, 4) = 455
 
-  ExplainPositions(13, 1) = 5400
+  ExplainPositions(13, 1) = 5850
   ExplainPositions(13, 2) = 2650
-  ExplainPositions(13, 3) = 3900
+  ExplainPositions(13, 3) = 3450
   ExplainPositions(13, 4) = 3150
 
   AnswerPositions(14,  1, 1) = 930
@@ -461,12 +461,12 @@ Public Sub SetPositions2()
   AnswerPositions(26,  2, 4) = 455
   AnswerPositions(26,  3, 1) = 930
   AnswerPositions(26,  3, 2) = 4560
-  AnswerPositions(26,  3, 3) = 3920
+  AnswerPositions(26,  3, 3) = 4785
   AnswerPositions(26,  3, 4) = 455
 
-  ExplainPositions(26, 1) = 5550
+  ExplainPositions(26, 1) = 5750
   ExplainPositions(26, 2) = 2650
-  ExplainPositions(26, 3) = 3750
+  ExplainPositions(26, 3) = 3550
   ExplainPositions(26, 4) = 3150
 
   AnswerPositions(27,  1, 1) = 1080
@@ -741,7 +741,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(42,  1, 1) = 930
   AnswerPositions(42,  1, 2) = 2640
-  AnswerPositions(42,  1, 3) = 4560
+  AnswerPositions(42,  1, 3) = 4745
   AnswerPositions(42,  1, 4) = 455
   AnswerPositions(42,  2, 1) = 930
   AnswerPositions(42,  2, 2) = 3600
@@ -749,12 +749,12 @@ Public Sub SetPositions2()
   AnswerPositions(42,  2, 4) = 455
   AnswerPositions(42,  3, 1) = 930
   AnswerPositions(42,  3, 2) = 4560
-  AnswerPositions(42,  3, 3) = 3905
+  AnswerPositions(42,  3, 3) = 4470
   AnswerPositions(42,  3, 4) = 455
 
-  ExplainPositions(42, 1) = 5500
+  ExplainPositions(42, 1) = 5700
   ExplainPositions(42, 2) = 2650
-  ExplainPositions(42, 3) = 3800
+  ExplainPositions(42, 3) = 3600
   ExplainPositions(42, 4) = 3150
 
   AnswerPositions(43,  1, 1) = 930
