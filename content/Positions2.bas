@@ -637,16 +637,16 @@ Public Sub SetPositions2()
   AnswerPositions(36,  1, 4) = 455
   AnswerPositions(36,  2, 1) = 930
   AnswerPositions(36,  2, 2) = 3600
-  AnswerPositions(36,  2, 3) = 4550
+  AnswerPositions(36,  2, 3) = 4765
   AnswerPositions(36,  2, 4) = 455
   AnswerPositions(36,  3, 1) = 930
   AnswerPositions(36,  3, 2) = 4560
   AnswerPositions(36,  3, 3) = 4445
   AnswerPositions(36,  3, 4) = 455
 
-  ExplainPositions(36, 1) = 5550
+  ExplainPositions(36, 1) = 5700
   ExplainPositions(36, 2) = 2650
-  ExplainPositions(36, 3) = 3750
+  ExplainPositions(36, 3) = 3600
   ExplainPositions(36, 4) = 3150
 
   AnswerPositions(37,  1, 1) = 930
@@ -731,12 +731,12 @@ Public Sub SetPositions2()
   AnswerPositions(41,  2, 4) = 455
   AnswerPositions(41,  3, 1) = 930
   AnswerPositions(41,  3, 2) = 4560
-  AnswerPositions(41,  3, 3) = 3520
+  AnswerPositions(41,  3, 3) = 4725
   AnswerPositions(41,  3, 4) = 455
 
-  ExplainPositions(41, 1) = 5350
+  ExplainPositions(41, 1) = 5700
   ExplainPositions(41, 2) = 2650
-  ExplainPositions(41, 3) = 3950
+  ExplainPositions(41, 3) = 3600
   ExplainPositions(41, 4) = 3150
 
   AnswerPositions(42,  1, 1) = 930
