@@ -529,16 +529,16 @@ Public Sub SetPositions2()
   AnswerPositions(30,  1, 4) = 455
   AnswerPositions(30,  2, 1) = 930
   AnswerPositions(30,  2, 2) = 3600
-  AnswerPositions(30,  2, 3) = 4350
+  AnswerPositions(30,  2, 3) = 4710
   AnswerPositions(30,  2, 4) = 455
   AnswerPositions(30,  3, 1) = 930
   AnswerPositions(30,  3, 2) = 4560
   AnswerPositions(30,  3, 3) = 3310
   AnswerPositions(30,  3, 4) = 455
 
-  ExplainPositions(30, 1) = 5350
+  ExplainPositions(30, 1) = 5650
   ExplainPositions(30, 2) = 2650
-  ExplainPositions(30, 3) = 3950
+  ExplainPositions(30, 3) = 3650
   ExplainPositions(30, 4) = 3150
 
   AnswerPositions(31,  1, 1) = 930
