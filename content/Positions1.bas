@@ -265,11 +265,11 @@ Public Sub SetPositions1()
   ImagePositions(8,  8,  3) = 1075
   ImagePositions(8,  8,  4) = 745
 
-  ImagePositions(9,  1,  1) = 4200
+  ImagePositions(9,  1,  1) = 3745
   ImagePositions(9,  1,  2) = 750
   ImagePositions(9,  1,  3) = 540
   ImagePositions(9,  1,  4) = 720
-  ImagePositions(9,  2,  1) = 7675
+  ImagePositions(9,  2,  1) = 7220
   ImagePositions(9,  2,  2) = 750
   ImagePositions(9,  2,  3) = 540
   ImagePositions(9,  2,  4) = 720
@@ -1832,11 +1832,11 @@ Public Sub SetPositions1()
   ImagePositions(56,  4,  2) = 2600
   ImagePositions(56,  4,  3) = 690
   ImagePositions(56,  4,  4) = 540
-  ImagePositions(56,  5,  1) = 1365
+  ImagePositions(56,  5,  1) = 1395
   ImagePositions(56,  5,  2) = 3655
   ImagePositions(56,  5,  3) = 1215
   ImagePositions(56,  5,  4) = 320
-  ImagePositions(56,  6,  1) = 2970
+  ImagePositions(56,  6,  1) = 4020
   ImagePositions(56,  6,  2) = 3640
   ImagePositions(56,  6,  3) = 975
   ImagePositions(56,  6,  4) = 335
@@ -1857,11 +1857,11 @@ Public Sub SetPositions1()
   ImagePositions(57,  2,  2) = 870
   ImagePositions(57,  2,  3) = 600
   ImagePositions(57,  2,  4) = 600
-  ImagePositions(57,  3,  1) = 1380
+  ImagePositions(57,  3,  1) = 2775
   ImagePositions(57,  3,  2) = 2665
   ImagePositions(57,  3,  3) = 1215
   ImagePositions(57,  3,  4) = 320
-  ImagePositions(57,  4,  1) = 2985
+  ImagePositions(57,  4,  1) = 4320
   ImagePositions(57,  4,  2) = 2665
   ImagePositions(57,  4,  3) = 660
   ImagePositions(57,  4,  4) = 320

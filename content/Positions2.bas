@@ -21,7 +21,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(2,  1, 1) = 880
   AnswerPositions(2,  1, 2) = 2640
-  AnswerPositions(2,  1, 3) = 4335
+  AnswerPositions(2,  1, 3) = 4480
   AnswerPositions(2,  1, 4) = 455
   AnswerPositions(2,  2, 1) = 880
   AnswerPositions(2,  2, 2) = 3600
@@ -223,16 +223,16 @@ Public Sub SetPositions2()
   AnswerPositions(13,  1, 4) = 455
   AnswerPositions(13,  2, 1) = 930
   AnswerPositions(13,  2, 2) = 3600
-  AnswerPositions(13,  2, 3) = 4450
+  AnswerPositions(13,  2, 3) = 4940
   AnswerPositions(13,  2, 4) = 455
   AnswerPositions(13,  3, 1) = 930
   AnswerPositions(13,  3, 2) = 4560
   AnswerPositions(13,  3, 3) = 4365
   AnswerPositions(13,  3, 4) = 455
 
-  ExplainPositions(13, 1) = 5400
+  ExplainPositions(13, 1) = 5850
   ExplainPositions(13, 2) = 2650
-  ExplainPositions(13, 3) = 3900
+  ExplainPositions(13, 3) = 3450
   ExplainPositions(13, 4) = 3150
 
   AnswerPositions(14,  1, 1) = 930
@@ -277,7 +277,7 @@ Public Sub SetPositions2()
   AnswerPositions(16,  1, 4) = 455
   AnswerPositions(16,  2, 1) = 930
   AnswerPositions(16,  2, 2) = 3600
-  AnswerPositions(16,  2, 3) = 4000
+  AnswerPositions(16,  2, 3) = 3985
   AnswerPositions(16,  2, 4) = 455
   AnswerPositions(16,  3, 1) = 930
   AnswerPositions(16,  3, 2) = 4560
@@ -417,7 +417,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(24,  1, 1) = 930
   AnswerPositions(24,  1, 2) = 2640
-  AnswerPositions(24,  1, 3) = 4465
+  AnswerPositions(24,  1, 3) = 4820
   AnswerPositions(24,  1, 4) = 455
   AnswerPositions(24,  2, 1) = 930
   AnswerPositions(24,  2, 2) = 3600
@@ -428,9 +428,9 @@ Public Sub SetPositions2()
   AnswerPositions(24,  3, 3) = 4610
   AnswerPositions(24,  3, 4) = 455
 
-  ExplainPositions(24, 1) = 5650
+  ExplainPositions(24, 1) = 5750
   ExplainPositions(24, 2) = 2650
-  ExplainPositions(24, 3) = 3650
+  ExplainPositions(24, 3) = 3550
   ExplainPositions(24, 4) = 3150
 
   AnswerPositions(25,  1, 1) = 930
@@ -461,12 +461,12 @@ Public Sub SetPositions2()
   AnswerPositions(26,  2, 4) = 455
   AnswerPositions(26,  3, 1) = 930
   AnswerPositions(26,  3, 2) = 4560
-  AnswerPositions(26,  3, 3) = 3920
+  AnswerPositions(26,  3, 3) = 4785
   AnswerPositions(26,  3, 4) = 455
 
-  ExplainPositions(26, 1) = 5550
+  ExplainPositions(26, 1) = 5750
   ExplainPositions(26, 2) = 2650
-  ExplainPositions(26, 3) = 3750
+  ExplainPositions(26, 3) = 3550
   ExplainPositions(26, 4) = 3150
 
   AnswerPositions(27,  1, 1) = 1080
@@ -529,16 +529,16 @@ Public Sub SetPositions2()
   AnswerPositions(30,  1, 4) = 455
   AnswerPositions(30,  2, 1) = 930
   AnswerPositions(30,  2, 2) = 3600
-  AnswerPositions(30,  2, 3) = 4350
+  AnswerPositions(30,  2, 3) = 4710
   AnswerPositions(30,  2, 4) = 455
   AnswerPositions(30,  3, 1) = 930
   AnswerPositions(30,  3, 2) = 4560
   AnswerPositions(30,  3, 3) = 3310
   AnswerPositions(30,  3, 4) = 455
 
-  ExplainPositions(30, 1) = 5350
+  ExplainPositions(30, 1) = 5650
   ExplainPositions(30, 2) = 2650
-  ExplainPositions(30, 3) = 3950
+  ExplainPositions(30, 3) = 3650
   ExplainPositions(30, 4) = 3150
 
   AnswerPositions(31,  1, 1) = 930
@@ -597,7 +597,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(34,  1, 1) = 930
   AnswerPositions(34,  1, 2) = 2640
-  AnswerPositions(34,  1, 3) = 4105
+  AnswerPositions(34,  1, 3) = 3735
   AnswerPositions(34,  1, 4) = 455
   AnswerPositions(34,  2, 1) = 930
   AnswerPositions(34,  2, 2) = 3600
@@ -611,11 +611,11 @@ Public Sub SetPositions2()
   ExplainPositions(34, 1) = 5350
   ExplainPositions(34, 2) = 2650
   ExplainPositions(34, 3) = 3950
-  ExplainPositions(34, 4) = 3150
+  ExplainPositions(34, 4) = 2825
 
   AnswerPositions(35,  1, 1) = 930
   AnswerPositions(35,  1, 2) = 2640
-  AnswerPositions(35,  1, 3) = 4035
+  AnswerPositions(35,  1, 3) = 4000
   AnswerPositions(35,  1, 4) = 455
   AnswerPositions(35,  2, 1) = 930
   AnswerPositions(35,  2, 2) = 3600
@@ -637,16 +637,16 @@ Public Sub SetPositions2()
   AnswerPositions(36,  1, 4) = 455
   AnswerPositions(36,  2, 1) = 930
   AnswerPositions(36,  2, 2) = 3600
-  AnswerPositions(36,  2, 3) = 4550
+  AnswerPositions(36,  2, 3) = 4765
   AnswerPositions(36,  2, 4) = 455
   AnswerPositions(36,  3, 1) = 930
   AnswerPositions(36,  3, 2) = 4560
   AnswerPositions(36,  3, 3) = 4445
   AnswerPositions(36,  3, 4) = 455
 
-  ExplainPositions(36, 1) = 5550
+  ExplainPositions(36, 1) = 5700
   ExplainPositions(36, 2) = 2650
-  ExplainPositions(36, 3) = 3750
+  ExplainPositions(36, 3) = 3600
   ExplainPositions(36, 4) = 3150
 
   AnswerPositions(37,  1, 1) = 930
@@ -731,17 +731,17 @@ Public Sub SetPositions2()
   AnswerPositions(41,  2, 4) = 455
   AnswerPositions(41,  3, 1) = 930
   AnswerPositions(41,  3, 2) = 4560
-  AnswerPositions(41,  3, 3) = 3520
+  AnswerPositions(41,  3, 3) = 4725
   AnswerPositions(41,  3, 4) = 455
 
-  ExplainPositions(41, 1) = 5350
+  ExplainPositions(41, 1) = 5700
   ExplainPositions(41, 2) = 2650
-  ExplainPositions(41, 3) = 3950
+  ExplainPositions(41, 3) = 3600
   ExplainPositions(41, 4) = 3150
 
   AnswerPositions(42,  1, 1) = 930
   AnswerPositions(42,  1, 2) = 2640
-  AnswerPositions(42,  1, 3) = 4560
+  AnswerPositions(42,  1, 3) = 4745
   AnswerPositions(42,  1, 4) = 455
   AnswerPositions(42,  2, 1) = 930
   AnswerPositions(42,  2, 2) = 3600
@@ -749,12 +749,12 @@ Public Sub SetPositions2()
   AnswerPositions(42,  2, 4) = 455
   AnswerPositions(42,  3, 1) = 930
   AnswerPositions(42,  3, 2) = 4560
-  AnswerPositions(42,  3, 3) = 3905
+  AnswerPositions(42,  3, 3) = 4470
   AnswerPositions(42,  3, 4) = 455
 
-  ExplainPositions(42, 1) = 5500
+  ExplainPositions(42, 1) = 5700
   ExplainPositions(42, 2) = 2650
-  ExplainPositions(42, 3) = 3800
+  ExplainPositions(42, 3) = 3600
   ExplainPositions(42, 4) = 3150
 
   AnswerPositions(43,  1, 1) = 930
@@ -997,7 +997,7 @@ Public Sub SetPositions2()
   AnswerPositions(56,  1, 4) = 455
   AnswerPositions(56,  2, 1) = 930
   AnswerPositions(56,  2, 2) = 3630
-  AnswerPositions(56,  2, 3) = 3225
+  AnswerPositions(56,  2, 3) = 4275
   AnswerPositions(56,  2, 4) = 455
   AnswerPositions(56,  3, 1) = 930
   AnswerPositions(56,  3, 2) = 4620
@@ -1011,7 +1011,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(57,  1, 1) = 930
   AnswerPositions(57,  1, 2) = 2640
-  AnswerPositions(57,  1, 3) = 2925
+  AnswerPositions(57,  1, 3) = 4260
   AnswerPositions(57,  1, 4) = 455
   AnswerPositions(57,  2, 1) = 930
   AnswerPositions(57,  2, 2) = 3660
