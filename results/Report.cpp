@@ -196,10 +196,15 @@ Laid Title(const QString &title, double width)
     return Lay(title, Font(Face::Serif, 11, true), Forms::Navy, width, Qt::AlignLeft);
 }
 
-// A percentage with its name above the count it rests on: "Left  65 %", "13 of 20".
+// A percentage with its name above the count it rests on: "Left  65 %", "13 of 20". Where no answer
+// leaned either way on the scale, "none", as on the results screen, rather than a 50 nothing measured.
 Laid Share(const QString &name, int percent, int count, int of, double width, Qt::Alignment alignment)
 {
     const QFont label = Font(Face::Serif, 14, true);
+    if (of == 0)
+        return Lay({{name + QStringLiteral("  "), label, Forms::Navy},
+                       {ProgramTexts[ProgramNoneOnThisScale], label, Forms::Red}},
+            width, alignment);
     return Lay({{name + QStringLiteral("  "), label, Forms::Navy},
                    {Profile::PercentCaption(static_cast<Integer>(percent)).trimmed(), label, Forms::Red},
                    {QStringLiteral("\u2028") + ProgramTexts[ProgramReportShare].arg(count).arg(of),
@@ -242,6 +247,13 @@ void Figure(Pages &pages, const Result &result)
     pages.Place(right, QPointF(brainAt.x() + width + 200, middle));
     pages.Place(visual, QPointF(pages.Left(), brainAt.y() + height + 110));
     pages.y = brainAt.y() + height + 110 + Height(visual) + 160;
+
+    // The drawing is the popular idea's map, not a picture of the person's brain: the page says so
+    // as the results screen does.
+    const bool senses = result.visual + result.auditory > 0;
+    pages.Flow(Lay(ProgramTexts[senses ? ProgramMapNote : ProgramMapNoteNoSenses], Font(Face::Sans, 9, false), Faint,
+        pages.Width(), Qt::AlignHCenter));
+    pages.y += 80;
 
     // What the figures rest on, in the words of the results screen, and how little moves them.
     QStringList codes;
@@ -330,6 +342,9 @@ QString StemWords(int q)
         if (!words.isEmpty())
             lines << words;
     }
+    // A first line that ends a sentence is followed by two blanks, as inside any text.
+    if (lines.size() == 2 && lines[0].endsWith(QLatin1Char('.')))
+        return lines[0] + QStringLiteral("  ") + lines[1];
     return lines.join(QLatin1Char(' '));
 }
 
@@ -382,9 +397,7 @@ void Drawings(Pages &pages, const QList<Row> &rows, double left)
     }
 }
 
-// A question as asked, with the response chosen, what it is classed as and what it reveals. The
-// question's heading stays with its stem and the stem's pictures, the response with its pictures,
-// its classification and the start of its explanation.
+// A question as asked, with the response chosen, what it is classed as and what it reveals.
 void Question(Pages &pages, const Result &result, int position)
 {
     const ResultRecord::Answer &answer = result.answers[position - 1];
@@ -404,7 +417,22 @@ void Question(Pages &pages, const Result &result, int position)
     const Laid stem = Lay(StemWords(q), Font(Face::Sans, 10.5, false), Ink, width, Qt::AlignLeft);
     const QList<Row> stemPictures = DrawingRows(PicturesOn(q, 0), width);
     const double separator = position > 1 ? 160 : 0;
-    pages.Keep(separator + Height(heading) + 40 + Height(stem) + Height(stemPictures) + 80);
+    const bool chosen = r >= 1 && r <= 3;
+    const QString response
+        = chosen ? AsWords(AnswerTexts[q][r], PicturesOn(q, r)) : ProgramTexts[ProgramReportNotAnswered];
+    const Laid given = Lay(
+        {{LabelTexts[LabelYourAnswer] + QLatin1Char(' '), bold, Ink}, {response, body, Ink}}, width, Qt::AlignLeft);
+    const QList<Row> responsePictures = chosen ? DrawingRows(PicturesOn(q, r), width) : QList<Row>();
+    const Laid summary = Lay(chosen ? SummaryTexts[q][r] : QString(), body, Forms::Red, width, Qt::AlignLeft);
+    const Laid explanation = Lay(chosen ? ExplanationTexts[q][r] : QString(), body, Ink, width, Qt::AlignLeft);
+    // A question is read as one piece: the whole of it starts on a new page unless it fits on this
+    // one. Only a question taller than a page is broken, and then as before: the heading with the
+    // stem, the response with its classification and the start of its explanation.
+    const double stemPart = separator + Height(heading) + 40 + Height(stem) + Height(stemPictures) + 80;
+    const double answerPart = chosen
+        ? Height(given) + Height(responsePictures) + 40 + Height(summary) + 40 + Height(explanation)
+        : Height(given);
+    pages.Keep(stemPart + answerPart <= pages.Bottom() - Margin ? stemPart + answerPart : stemPart);
     if (separator > 0 && pages.y > Margin) {
         const double y = pages.y, right = pages.Left() + pages.Width();
         const double from = pages.Left();
@@ -420,19 +448,11 @@ void Question(Pages &pages, const Result &result, int position)
     Drawings(pages, stemPictures, left);
     pages.y += 80;
 
-    const bool chosen = r >= 1 && r <= 3;
-    const QString response
-        = chosen ? AsWords(AnswerTexts[q][r], PicturesOn(q, r)) : ProgramTexts[ProgramReportNotAnswered];
-    const Laid given = Lay(
-        {{LabelTexts[LabelYourAnswer] + QLatin1Char(' '), bold, Ink}, {response, body, Ink}}, width, Qt::AlignLeft);
     if (!chosen) {
         pages.Flow(given, left);
         pages.y += 260;
         return;
     }
-    const QList<Row> responsePictures = DrawingRows(PicturesOn(q, r), width);
-    const Laid summary = Lay(SummaryTexts[q][r], body, Forms::Red, width, Qt::AlignLeft);
-    const Laid explanation = Lay(ExplanationTexts[q][r], body, Ink, width, Qt::AlignLeft);
     pages.Keep(Height(given) + Height(responsePictures) + 40 + Height(summary) + 40 + firstLines(explanation, 2));
     pages.Flow(given, left);
     Drawings(pages, responsePictures, left);

@@ -7,6 +7,7 @@
 #include "content/SetText.h"
 #include "forms/PrintPreview.h"
 #include "results/EvaluationFrm.h"
+#include "results/Report.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
 #include "screens/QuestionFrm.h"
@@ -252,8 +253,10 @@ private slots:
             QCOMPARE(leftPercent, 100);
         if (plan.startsWith(QLatin1Char('U')))
             QCOMPARE(auditoryPercent, 100);
-        // The results screen shows the same.
-        QCOMPARE(yourBrainFrm->APercent->Caption(), QStringLiteral(" %1 %").arg(auditoryPercent));
+        // The results screen shows the same; a scale no answer leaned on shows "none".
+        const bool senses = visual + auditory > 0;
+        QCOMPARE(yourBrainFrm->APercent->Caption(),
+            senses ? QStringLiteral(" %1 %").arg(auditoryPercent) : ProgramTexts[ProgramNoneOnThisScale]);
         QCOMPARE(yourBrainFrm->LBPercent->Caption(), QStringLiteral(" %1 %").arg(leftPercent));
 
         // The file on the desktop, and the line that says where it went.
@@ -274,12 +277,19 @@ private slots:
                 {"Auditory", auditoryPercent, auditory, visual + auditory}, {"Left", leftPercent, left, left + right},
                 {"Right", rightPercent, right, left + right}};
         for (const auto &[side, percent, count, of] : shares) {
+            if (of == 0) {
+                const QString none = QLatin1String(side) + QLatin1Char(' ') + ProgramTexts[ProgramNoneOnThisScale];
+                QVERIFY2(first.contains(none), qPrintable(none + QStringLiteral(" in ") + first.left(1200)));
+                continue;
+            }
             const QString shown = QStringLiteral("%1 %2 %").arg(QLatin1String(side)).arg(percent);
             QVERIFY2(first.contains(shown), qPrintable(shown + QStringLiteral(" in ") + first.left(1200)));
             const QString counted = QStringLiteral("%1 of %2").arg(count).arg(of);
             QVERIFY2(first.contains(counted), qPrintable(counted));
         }
         QVERIFY(first.contains(QStringLiteral("You answered %1 of the 20 questions.").arg(answered)));
+        // The drawing is named for what it is: the popular idea's map, not a picture of a brain.
+        QVERIFY(Squeezed(first).contains(Squeezed(ProgramTexts[senses ? ProgramMapNote : ProgramMapNoteNoSenses])));
         // The results screen's sentence of counts, word for word, and how little moves the figures.
         const QString screenCounts = yourBrainFrm->CountsLine->Caption();
         QVERIFY2(
@@ -299,6 +309,29 @@ private slots:
                 QVERIFY2(
                     body.contains(Squeezed(ExplanationTexts[q][r])), qPrintable(QStringLiteral("question %1").arg(q)));
         QCOMPARE(text.count(QStringLiteral("Your answer was: Not answered")), 20 - answered);
+
+        // A question is never split between two pages: its heading and the end of its explanation
+        // stand on the same page.
+        const QRegularExpression pageCount(QStringLiteral("Pages: +(\\d+)\n"));
+        const int pages = pageCount.match(QString::fromUtf8(Poppler(QStringLiteral("pdfinfo"), {pdf}))).captured(1).toInt();
+        QVERIFY(pages >= 2);
+        int onPages = 0;
+        for (int page = 2; page <= pages; ++page) {
+            const QString number = QString::number(page);
+            const QString pageText = Words(QString::fromUtf8(Poppler(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")})));
+            for (int position = 1; position <= 20; ++position) {
+                if (!pageText.contains(QStringLiteral("Question %1 of 20").arg(position)))
+                    continue;
+                ++onPages;
+                const auto &[q, r] = asked[position - 1];
+                const QString last = r ? Squeezed(ExplanationTexts[q][r]).right(40)
+                                       : Squeezed(QStringLiteral("Your answer was: Not answered"));
+                QVERIFY2(Squeezed(pageText).contains(last),
+                    qPrintable(QStringLiteral("question %1 of 20 (question %2) broken after page %3").arg(position).arg(q).arg(page)));
+            }
+        }
+        QCOMPARE(onPages, 20);
 
         // Every font embedded; the bundled faces among them.
         const QStringList fonts
@@ -393,6 +426,47 @@ private slots:
                            .arg(found.y())
                            .arg(expected.x())
                            .arg(expected.y())));
+    }
+
+    // Ten answers, all to questions about left and right alone: the sense scale has nothing to show,
+    // so the page says "none" for it and names the map as the screen does, never "50 %" or "0 of 0".
+    void scaleWithoutAnswersSaysNone()
+    {
+        ResultRecord::Result result;
+        result.name = QStringLiteral("Ann");
+        result.written = QDateTime::currentDateTime();
+        // Questions 1, 6, 7, 9, 11, 12, 18, 19, 25 and 27 ask about the sides only. The responses
+        // chosen: left alone three times (1 B, 9 A, 25 B), right alone twice (6 A, 11 A), both ways
+        // five times; so 8 left and 7 right, 53 per cent left, 47 right: band 3 of both scales,
+        // evaluation 13.
+        const QList<std::pair<int, int>> chosen
+            = {{1, 2}, {6, 1}, {7, 1}, {9, 1}, {11, 1}, {12, 1}, {18, 1}, {19, 3}, {25, 2}, {27, 2}};
+        for (const auto &[q, r] : chosen)
+            result.answers.append({q, r});
+        CodeTable::Tallies tallies {0, 0, 0, 0};
+        for (const auto &[q, r] : chosen)
+            CodeTable::Add(tallies, q, r);
+        QCOMPARE(tallies, (CodeTable::Tallies {0, 0, 8, 7}));
+        result.left = 8;
+        result.right = 7;
+        result.leftPercent = 53;
+        result.rightPercent = 47;
+        result.evaluation = 13;
+        const QString pdf = top.filePath(QStringLiteral("sides only.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Report::Pdf(result));
+        file.close();
+
+        const QString first = TextOf(pdf, true);
+        const QString none = ProgramTexts[ProgramNoneOnThisScale];
+        for (const QString &sense : {LabelTexts[LabelVisual], LabelTexts[LabelAuditory]})
+            QVERIFY2(first.contains(sense + QLatin1Char(' ') + none), qPrintable(sense + QStringLiteral(" in ") + first.left(1200)));
+        QVERIFY2(!first.contains(QLatin1String("0 of 0")) && !first.contains(QLatin1String("50 %")), qPrintable(first.left(1200)));
+        QVERIFY2(first.contains(QLatin1String("Left 53 %")) && first.contains(QLatin1String("Right 47 %")),
+            qPrintable(first.left(1200)));
+        QVERIFY(first.contains(QLatin1String("8 of 15")) && first.contains(QLatin1String("7 of 15")));
+        QVERIFY(Squeezed(first).contains(Squeezed(ProgramTexts[ProgramMapNoteNoSenses])));
     }
 
     // Print... shows the preview of the very pages the PDF holds; printed, they read the same.
