@@ -199,7 +199,9 @@ private slots:
         QFETCH(QString, message);
         Texts read = Sample();
         const QString error = ReadJson(json, read);
-        QVERIFY2(error.contains(message), qPrintable(error));
+        QVERIFY2(error.contains(message),
+            qPrintable(error.isEmpty() ? QStringLiteral("the faulty file was accepted; expected the error \"%1\"").arg(message)
+                                       : QStringLiteral("refused with \"%1\"; expected \"%2\"").arg(error, message)));
         const Texts unchanged = Sample();
         QCOMPARE(AllTexts(read), AllTexts(unchanged));
     }
@@ -258,7 +260,9 @@ private slots:
         QFETCH(QString, message);
         Texts read = Sample();
         const QString error = Unpack(packed, read);
-        QVERIFY2(error.contains(message), qPrintable(error));
+        QVERIFY2(error.contains(message),
+            qPrintable(error.isEmpty() ? QStringLiteral("the damaged file was accepted; expected the error \"%1\"").arg(message)
+                                       : QStringLiteral("refused with \"%1\"; expected \"%2\"").arg(error, message)));
         const Texts unchanged = Sample();
         QCOMPARE(AllTexts(read), AllTexts(unchanged));
     }

@@ -335,8 +335,14 @@ private slots:
         ::umask(kept);
         QVERIFY2(!outcome.Failed(), qPrintable(SaveFailureText(outcome)));
         QCOMPARE(atFirstWrite.size(), 1);
-        for (const struct stat &found : {atFirstWrite[0], Stat(path)}) {
-            QCOMPARE(found.st_mode & 07777, mode_t(mode));
+        for (const bool temporary : {true, false}) {
+            const struct stat found = temporary ? atFirstWrite[0] : Stat(path);
+            QVERIFY2((found.st_mode & 07777) == mode_t(mode),
+                qPrintable(QStringLiteral("%1 has mode %2, expected %3")
+                               .arg(temporary ? QStringLiteral("the temporary file at its first write")
+                                              : QStringLiteral("the saved file"))
+                               .arg(found.st_mode & 07777, 4, 8, QLatin1Char('0'))
+                               .arg(mode, 4, 8, QLatin1Char('0'))));
             QCOMPARE(found.st_uid, owner);
             QCOMPARE(found.st_gid, group);
         }
@@ -443,17 +449,22 @@ private slots:
         Put(path, before);
         QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
         const struct stat earlier = Stat(path);
+        // 0: refused as read-only; 1: saved over the protected file; 2: refused for another reason.
         const auto save = [&] {
             const SaveFile::Outcome outcome = SaveFile::Write(path, "the new evaluation\r\n");
             return !outcome.Failed() ? 1 : SaveFailureText(outcome).contains(QLatin1String("read-only")) ? 0 : 2;
         };
+        int saved = 0;
         if (byNobody) {
             OpenTheWayTo(top.path(), folder);
             QVERIFY(::chown(QFile::encodeName(folder).constData(), Nobody, NoGroup) == 0);
-            QCOMPARE(AsNobody(save), 0);
+            saved = AsNobody(save);
         } else {
-            QCOMPARE(save(), 0);
+            saved = save();
         }
+        QVERIFY2(saved == 0,
+            saved == 1 ? "the read-only file was replaced without a word"
+                       : "the save was refused, but not because the file is read-only");
         QCOMPARE(Read(path), before);
         QCOMPARE(Stat(path).st_ino, earlier.st_ino);
         QCOMPARE(Stat(path).st_mode, earlier.st_mode);
