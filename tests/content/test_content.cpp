@@ -389,6 +389,22 @@ private slots:
             }
     }
 
+    // An evaluation is what a person keeps and passes on, as a text file that holds nothing else: each
+    // one says itself, at its end, that the ideas are popular ones, not science, and that this is no test.
+    void evaluationsCarryTheirFraming()
+    {
+        for (int e = 1; e <= 25; ++e) {
+            int last = 7;
+            while (last > 1 && EvaluationTexts[e][last].isEmpty())
+                --last;
+            const QString &end = EvaluationTexts[e][last];
+            for (const char *words : {"reflection exercise", "popular ideas", "neither of them established science",
+                     "not a test", "one or two answers either way could change"})
+                QVERIFY2(end.contains(QLatin1String(words)),
+                    qPrintable(QStringLiteral("evaluation %1, paragraph %2 lacks \"%3\"").arg(e).arg(last).arg(QLatin1String(words))));
+        }
+    }
+
     // An explanation says where the popular idea puts a response, never that the person's own
     // brain or one of its halves did the choosing.
     void explanationsPutTheSideInThePopularIdea()

@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(evaluation->isEnabled(), offered);
         QCOMPARE(yourBrainFrm->FewAnswers->isVisible(), few);
         QCOMPARE(yourBrainFrm->FewAnswers->Caption(),
-            QStringLiteral("A personal evaluation needs at least 10 answers; with fewer, one answer either way would "
+            QStringLiteral("A personal evaluation needs at least 10 answers; with fewer, one answer either way could "
                            "change it."));
         if (answers == 0)
             QVERIFY(yourBrainFrm->CountsLine->Caption().contains(QStringLiteral("personal evaluation")));
