@@ -958,11 +958,11 @@ Public Sub SetPositions1()
   ImagePositions(29,  8,  3) = 975
   ImagePositions(29,  8,  4) = 1095
 
-  ImagePositions(30,  1,  1) = 3595
+  ImagePositions(30,  1,  1) = 4285
   ImagePositions(30,  1,  2) = 1020
   ImagePositions(30,  1,  3) = 420
   ImagePositions(30,  1,  4) = 450
-  ImagePositions(30,  2,  1) = 5575
+  ImagePositions(30,  2,  1) = 6265
   ImagePositions(30,  2,  2) = 1020
   ImagePositions(30,  2,  3) = 840
   ImagePositions(30,  2,  4) = 450
@@ -1397,7 +1397,7 @@ Public Sub SetPositions1()
   ImagePositions(43,  2,  4) = 1095
   ImagePositions(43,  3,  1) = 1350
   ImagePositions(43,  3,  2) = 2650
-  ImagePositions(43,  3,  3) = 2700
+  ImagePositions(43,  3,  3) = 2985
   ImagePositions(43,  3,  4) = 395
   ImagePositions(43,  4,  1) = 3480
   ImagePositions(43,  4,  2) = 5160
@@ -1595,8 +1595,8 @@ Public Sub SetPositions1()
   ImagePositions(49,  2,  4) = 1095
   ImagePositions(49,  3,  1) = 1350
   ImagePositions(49,  3,  2) = 2650
-  ImagePositions(49,  3,  3) = 3600
-  ImagePositions(49,  3,  4) = 335
+  ImagePositions(49,  3,  3) = 3120
+  ImagePositions(49,  3,  4) = 395
   ImagePositions(49,  4,  1) = 3480
   ImagePositions(49,  4,  2) = 5160
   ImagePositions(49,  4,  3) = 975
@@ -1902,7 +1902,7 @@ Public Sub SetPositions1()
   ImagePositions(58,  5,  2) = 3745
   ImagePositions(58,  5,  3) = 885
   ImagePositions(58,  5,  4) = 320
-  ImagePositions(58,  6,  1) = 2880
+  ImagePositions(58,  6,  1) = 2970
   ImagePositions(58,  6,  2) = 3745
   ImagePositions(58,  6,  3) = 1005
   ImagePositions(58,  6,  4) = 320

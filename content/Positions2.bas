@@ -155,12 +155,12 @@ Public Sub SetPositions2()
   AnswerPositions(9,  2, 4) = 455
   AnswerPositions(9,  3, 1) = 880
   AnswerPositions(9,  3, 2) = 4560
-  AnswerPositions(9,  3, 3) = 4330
+  AnswerPositions(9,  3, 3) = 4655
   AnswerPositions(9,  3, 4) = 455
 
-  ExplainPositions(9, 1) = 5450
+  ExplainPositions(9, 1) = 5550
   ExplainPositions(9, 2) = 2650
-  ExplainPositions(9, 3) = 3850
+  ExplainPositions(9, 3) = 3750
   ExplainPositions(9, 4) = 2825
 
   AnswerPositions(10,  1, 1) = 880
@@ -457,7 +457,7 @@ Public Sub SetPositions2()
   AnswerPositions(26,  1, 4) = 455
   AnswerPositions(26,  2, 1) = 930
   AnswerPositions(26,  2, 2) = 3600
-  AnswerPositions(26,  2, 3) = 4575
+  AnswerPositions(26,  2, 3) = 4385
   AnswerPositions(26,  2, 4) = 455
   AnswerPositions(26,  3, 1) = 930
   AnswerPositions(26,  3, 2) = 4560
@@ -507,7 +507,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(29,  1, 1) = 930
   AnswerPositions(29,  1, 2) = 2640
-  AnswerPositions(29,  1, 3) = 4570
+  AnswerPositions(29,  1, 3) = 4580
   AnswerPositions(29,  1, 4) = 455
   AnswerPositions(29,  2, 1) = 930
   AnswerPositions(29,  2, 2) = 3600
@@ -518,9 +518,9 @@ Public Sub SetPositions2()
   AnswerPositions(29,  3, 3) = 4525
   AnswerPositions(29,  3, 4) = 455
 
-  ExplainPositions(29, 1) = 5500
+  ExplainPositions(29, 1) = 5550
   ExplainPositions(29, 2) = 2650
-  ExplainPositions(29, 3) = 3800
+  ExplainPositions(29, 3) = 3750
   ExplainPositions(29, 4) = 3150
 
   AnswerPositions(30,  1, 1) = 930
@@ -529,16 +529,16 @@ Public Sub SetPositions2()
   AnswerPositions(30,  1, 4) = 455
   AnswerPositions(30,  2, 1) = 930
   AnswerPositions(30,  2, 2) = 3600
-  AnswerPositions(30,  2, 3) = 4710
+  AnswerPositions(30,  2, 3) = 4500
   AnswerPositions(30,  2, 4) = 455
   AnswerPositions(30,  3, 1) = 930
   AnswerPositions(30,  3, 2) = 4560
   AnswerPositions(30,  3, 3) = 3310
   AnswerPositions(30,  3, 4) = 455
 
-  ExplainPositions(30, 1) = 5650
+  ExplainPositions(30, 1) = 5450
   ExplainPositions(30, 2) = 2650
-  ExplainPositions(30, 3) = 3650
+  ExplainPositions(30, 3) = 3850
   ExplainPositions(30, 4) = 3150
 
   AnswerPositions(31,  1, 1) = 930
@@ -587,7 +587,7 @@ Public Sub SetPositions2()
   AnswerPositions(33,  2, 4) = 455
   AnswerPositions(33,  3, 1) = 930
   AnswerPositions(33,  3, 2) = 4560
-  AnswerPositions(33,  3, 3) = 4235
+  AnswerPositions(33,  3, 3) = 4010
   AnswerPositions(33,  3, 4) = 455
 
   ExplainPositions(33, 1) = 5500
@@ -745,7 +745,7 @@ Public Sub SetPositions2()
   AnswerPositions(42,  1, 4) = 455
   AnswerPositions(42,  2, 1) = 930
   AnswerPositions(42,  2, 2) = 3600
-  AnswerPositions(42,  2, 3) = 4505
+  AnswerPositions(42,  2, 3) = 4770
   AnswerPositions(42,  2, 4) = 455
   AnswerPositions(42,  3, 1) = 930
   AnswerPositions(42,  3, 2) = 4560
@@ -759,7 +759,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(43,  1, 1) = 930
   AnswerPositions(43,  1, 2) = 2640
-  AnswerPositions(43,  1, 3) = 3330
+  AnswerPositions(43,  1, 3) = 3615
   AnswerPositions(43,  1, 4) = 455
   AnswerPositions(43,  2, 1) = 930
   AnswerPositions(43,  2, 2) = 3930
@@ -867,7 +867,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(49,  1, 1) = 930
   AnswerPositions(49,  1, 2) = 2640
-  AnswerPositions(49,  1, 3) = 4230
+  AnswerPositions(49,  1, 3) = 3750
   AnswerPositions(49,  1, 4) = 455
   AnswerPositions(49,  2, 1) = 930
   AnswerPositions(49,  2, 2) = 3840
@@ -1033,7 +1033,7 @@ Public Sub SetPositions2()
   AnswerPositions(58,  1, 4) = 455
   AnswerPositions(58,  2, 1) = 930
   AnswerPositions(58,  2, 2) = 3720
-  AnswerPositions(58,  2, 3) = 3165
+  AnswerPositions(58,  2, 3) = 3255
   AnswerPositions(58,  2, 4) = 455
   AnswerPositions(58,  3, 1) = 930
   AnswerPositions(58,  3, 2) = 4800
@@ -1043,7 +1043,7 @@ Public Sub SetPositions2()
   ExplainPositions(58, 1) = 5350
   ExplainPositions(58, 2) = 2650
   ExplainPositions(58, 3) = 3950
-  ExplainPositions(58, 4) = 3150
+  ExplainPositions(58, 4) = 2825
 
   AnswerPositions(59,  1, 1) = 930
   AnswerPositions(59,  1, 2) = 2640
@@ -1069,7 +1069,7 @@ Public Sub SetPositions2()
   AnswerPositions(60,  1, 4) = 455
   AnswerPositions(60,  2, 1) = 930
   AnswerPositions(60,  2, 2) = 3600
-  AnswerPositions(60,  2, 3) = 4180
+  AnswerPositions(60,  2, 3) = 4535
   AnswerPositions(60,  2, 4) = 455
   AnswerPositions(60,  3, 1) = 930
   AnswerPositions(60,  3, 2) = 4560
