@@ -958,11 +958,11 @@ Public Sub SetPositions1()
   ImagePositions(29,  8,  3) = 975
   ImagePositions(29,  8,  4) = 1095
 
-  ImagePositions(30,  1,  1) = 3515
+  ImagePositions(30,  1,  1) = 3435
   ImagePositions(30,  1,  2) = 1020
   ImagePositions(30,  1,  3) = 420
   ImagePositions(30,  1,  4) = 450
-  ImagePositions(30,  2,  1) = 5495
+  ImagePositions(30,  2,  1) = 5415
   ImagePositions(30,  2,  2) = 1020
   ImagePositions(30,  2,  3) = 840
   ImagePositions(30,  2,  4) = 450
