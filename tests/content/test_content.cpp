@@ -374,6 +374,22 @@ private slots:
                "possibilities that do not yet exist|practical turn of mind";
         QTest::newRow("a diagnosis from a result")
             << "can take a while|the bolder one|change your mood|picking the familiar";
+        QTest::newRow("a middle result as not knowing where to start") << "leaves you unsure|unsure (which|whether)";
+        // The material chooses the method: a chart, a drawing or reading aloud offered because of
+        // the sense the answers leaned to is a study trick keyed to the leaning.
+        QTest::newRow("a method keyed to the sense")
+            << "simple chart|laying out a page|drawing it first|putting the drawing into words|"
+               "read aloud or talked over|complicated tables|talking them through with someone or";
+        QTest::newRow("conversation and music nobody asked about")
+            << "enjoy (good )?conversation|names, conversations|group discussion|music may matter|"
+               "stories and conversation";
+        QTest::newRow("detail work belittled") << "\\bdull\\b";
+        QTest::newRow("a routine of short sessions") << "short sessions";
+        QTest::newRow("the right side as a free spirit") << "spirit of (a|the) rule";
+        QTest::newRow("how the mind works")
+            << "think in (words|pictures|sounds)|know an answer before";
+        // Evaluation 13 is also read when no answer touched seeing or hearing: nothing was weighed.
+        QTest::newRow("a sense scale weighed when nothing may have been") << "neither scale tipped";
     }
 
     void evaluationsClaimOnlyWhatAnswersShow()
