@@ -78,6 +78,28 @@ QString Classification(const QString &code)
     return names.value(code);
 }
 
+// The sentence of an evaluation's paragraph that holds position at: sentences end with a full
+// stop, a question mark or an exclamation mark and two blanks.
+QString SentenceAt(const QString &paragraph, qsizetype at)
+{
+    static const QRegularExpression end(QStringLiteral("[.?!]  "));
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = end.globalMatch(paragraph); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() >= at)
+            return paragraph.mid(from, m.capturedStart() + 1 - from);
+        from = m.capturedEnd();
+    }
+    return paragraph.mid(from).trimmed();
+}
+
+QStringList Sentences(const QString &paragraph)
+{
+    static const QRegularExpression end(QStringLiteral("(?<=[.?!])  "));
+    QStringList sentences = paragraph.trimmed().split(end, Qt::SkipEmptyParts);
+    return sentences;
+}
+
 } // namespace
 
 class TestContent : public QObject {
@@ -405,6 +427,135 @@ private slots:
             }
     }
 
+    // Every sentence of an evaluation is one of four kinds: what the answers chose, on which kind of
+    // question; what the popular idea says about such choices, as the idea's; something to try that
+    // suits anyone, whatever the result; or the framing of the exercise. Each row is a class of
+    // sentence that is none of these, in general words so that it catches the class in new
+    // sentences too. Rows apply to the evaluations first to last.
+    void evaluationSentencesKeepToTheFourKinds_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        const auto row = [](const char *name, const char *pattern, int first = 1, int last = 25) {
+            QTest::newRow(name) << QString::fromUtf8(pattern) << first << last;
+        };
+        // Twenty clicks show which response was chosen, not what the person is like.
+        row("a guess at what the person is like or does",
+            "\\byou (may|might|probably|likely|tend to|often|would|will)\\b|\\b(perhaps|maybe) you\\b");
+        row("what the person enjoys or likes",
+            "\\b(enjoy\\w*|liking|pleasure|glad|fun|at ease|comfortabl\\w*|you like|matters? to you|"
+            "please[sd]? you|appeal\\w*)\\b");
+        row("what caught the person's eye or attention",
+            "\\b(caught|catch(es)?|holds?|lose) your (eye|ear|attention)|\\bstrikes? you\\b|\\bnotic(e|es|ed|ing)\\b");
+        row("what the person finds hard or easy",
+            "\\b(hard|harder|easier|easiest|easy|difficult\\w*|struggle|tiresome|burden\\w*|confining|"
+            "lighter|hard going)\\b");
+        // How the mind works: ideas that arrive, knowing before saying, thinking in a medium.
+        row("an idea that arrives or comes to the person",
+            "\\b(arrives?|arriving|reach(es)? you|comes? to you|came to you|occurs? to you)\\b");
+        row("thought before its words or reasons",
+            "before you can\\b|found (its|their) words|harder to trust|feel real|\\bthink in\\b|"
+            "\\bknow (what|an answer|the answer)\\b|\\bgrasp\\w*");
+        row("the person's mind, thoughts or memory as the subject",
+            "\\byour (own )?(mind|thoughts?|thinking|head|memory|imagination|instinct)\\b|\\bimagined\\b");
+        // Sound questions ask about the sound of words, rhythm and tone, never voices, music or talk.
+        row("voices, music and conversation",
+            "\\b(voices?|music\\w*|songs?|tunes?|conversations?|accents?|quotations?|stor(y|ies)|warmth|"
+            "turn of phrase)\\b");
+        row("talk and discussion", "\\b(talk(s|ed|ing)?|discuss\\w*|spoken words)\\b");
+        row("what the person remembers",
+            "\\b(remember\\w*|memor(y|ies|ise)|stays? (longer )?with you|stay (longer )?with you|sticks?|"
+            "keep (it )?in mind)\\b");
+        // The left side dressed as reasoning in words.
+        row("the left side as reasoning in words",
+            "\\b(reason(s|ing|ed)?|arguments?|definitions?|precise (language|names)|facts?)\\b|"
+            "\\b(in|into) words\\b");
+        // A chore given to one side, or a gift, with help for its pitfall.
+        row("paperwork and routine as one side's chore",
+            "\\b(paperwork|fine print|forms|records|schedules?|dense tables|long lists|instructions|"
+            "milestones|reminders?)\\b");
+        row("help offered for a leaning's pitfall",
+            "\\b(may|can|might) help\\b|\\bsupport\\b|\\bsomeone who enjoys\\b|\\bgo a long way\\b");
+        // The introduction says where the answers lean is not advice on how to learn.
+        row("a way of learning to find for oneself",
+            "which (one )?(sticks|you enjoy|suits)|\\bway in\\b|made it stay|preferences that|"
+            "your (own )?(learning|style)|what works for you|leave you energised");
+        row("advice on how to learn",
+            "\\b(method|study|studying|what may help|when you (learn|study))\\b|in more than one way");
+        row("a drawing or a chart offered as a way in", "\\b(diagram|chart|sketch\\w*|redraw\\w*)\\b");
+        // The middle band of seeing and hearing holds when the senses came out even on many answers,
+        // and when no answer touched them: it never says the scale rests on a few.
+        row("a middle sense scale said to rest on few answers",
+            "\\bfew\\b|\\bon none\\b|whichever it was|less to go on|\\bwon out\\b", 11, 15);
+        row("a scale said to rest on few answers", "\\ba few of your answers\\b|\\bfew or none\\b");
+    }
+
+    void evaluationSentencesKeepToTheFourKinds()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        const QRegularExpression claim(pattern, QRegularExpression::CaseInsensitiveOption);
+        QStringList found;
+        for (int e = first; e <= last; ++e)
+            for (int p = 1; p <= 7; ++p) {
+                const QString &text = EvaluationTexts[e][p];
+                for (QRegularExpressionMatchIterator it = claim.globalMatch(text); it.hasNext();) {
+                    const QRegularExpressionMatch m = it.next();
+                    found << QStringLiteral("E%1 P%2 \"%3\": %4")
+                                 .arg(e)
+                                 .arg(p)
+                                 .arg(m.captured(), SentenceAt(text, m.capturedStart()));
+                }
+            }
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 found\n").arg(found.size()) + found.join(QLatin1Char('\n'))));
+    }
+
+    // The suggestions are the same kind for every result and say so: each evaluation has one
+    // paragraph of them, opening with the words that say they suit any result, and no other
+    // paragraph suggests anything. A suggestion names a side only with the other side, and a
+    // sense only with the other sense, so that neither is given a chore or a gift.
+    void triesSuitAnyResult()
+    {
+        const QString opening = QStringLiteral("Something to try, whatever your result: ");
+        static const QRegularExpression suggestion(QStringLiteral("\\btry\\b|\\btrying\\b|\\bnow and then\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression left(QStringLiteral("\\b(steps?|order|rules?|detail|lists?|counting)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression right(QStringLiteral("\\b(whole|pattern|likeness|mood|feeling)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression seeing(
+            QStringLiteral("\\b(look(s|ed|ing)?(?! back)|see|seen|seeing|shapes?|colou?rs?|pictur\\w*|sketch\\w*|"
+                           "draw(s|ing|ings)?|diagrams?|maps?|eye)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression hearing(
+            QStringLiteral("\\b(sounds?|sounded|hear\\w*|heard|said|say|saying|aloud|rhythm|tone|listen\\w*|talk\\w*|ear)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (int e = 1; e <= 25; ++e) {
+            int tries = 0;
+            for (int p = 2; p <= 7; ++p) {
+                const QString &text = EvaluationTexts[e][p];
+                const QString at = QStringLiteral("evaluation %1, paragraph %2").arg(e).arg(p);
+                if (!text.startsWith(opening)) {
+                    const QRegularExpressionMatch m = suggestion.match(text);
+                    QVERIFY2(!m.hasMatch(), qPrintable(at + QStringLiteral(": ") + SentenceAt(text, m.capturedStart())));
+                    continue;
+                }
+                ++tries;
+                for (const QString &sentence : Sentences(text)) {
+                    if (sentence.contains(QLatin1String("Cortexia is a reflection exercise")))
+                        continue;
+                    QVERIFY2(left.match(sentence).hasMatch() == right.match(sentence).hasMatch(),
+                        qPrintable(at + QStringLiteral(", one side alone: ") + sentence));
+                    QVERIFY2(seeing.match(sentence).hasMatch() == hearing.match(sentence).hasMatch(),
+                        qPrintable(at + QStringLiteral(", one sense alone: ") + sentence));
+                }
+            }
+            QVERIFY2(tries == 1, qPrintable(QStringLiteral("evaluation %1 has %2 paragraphs of suggestions").arg(e).arg(tries)));
+        }
+    }
+
     // An evaluation is what a person keeps and passes on, as a text file that holds nothing else: each
     // one says itself, at its end, that the ideas are popular ones, not science, and that this is no test.
     void evaluationsCarryTheirFraming()
@@ -443,27 +594,31 @@ private slots:
             }
     }
 
-    // Evaluations 11 to 15 are also what a person reads when no answer was about seeing or hearing
-    // (only questions about left and right were answered, say), so each says the scale may rest on
-    // none of the answers and none describes a mix of looks and sounds that nothing measured.
+    // Evaluations 11 to 15 are what a person reads when the looks and the sounds chosen came out
+    // about even, on many answers or on few, and also when no answer was about seeing or hearing
+    // (only questions about left and right were answered, say). So each names both cases, and
+    // none describes a mix of looks and sounds that nothing may have measured.
     void middleSenseBandHoldsWithoutSenseAnswers()
     {
-        static const QRegularExpression mayRestOnNone(QStringLiteral("\\b(none|no question)\\b"));
+        static const QRegularExpression even(QStringLiteral("\\babout even\\b"));
+        static const QRegularExpression none(QStringLiteral("\\b(none|no question)\\b"));
         static const QRegularExpression mixOfSenses(
             QStringLiteral(
                 "sights and (its )?sounds|as readily as|what you see and what you hear|both looks and sounds|"
                 "across looks and sounds|pictures, words and sound"),
             QRegularExpression::CaseInsensitiveOption);
         for (int e = 11; e <= 15; ++e) {
-            bool saysSo = false;
+            bool saysEven = false, saysNone = false;
             for (int p = 1; p <= 7; ++p) {
-                saysSo = saysSo || mayRestOnNone.match(EvaluationTexts[e][p]).hasMatch();
+                saysEven = saysEven || even.match(EvaluationTexts[e][p]).hasMatch();
+                saysNone = saysNone || none.match(EvaluationTexts[e][p]).hasMatch();
                 const QRegularExpressionMatch mix = mixOfSenses.match(EvaluationTexts[e][p]);
                 QVERIFY2(!mix.hasMatch(),
                     qPrintable(
                         QStringLiteral("evaluation %1, paragraph %2: \"%3\"").arg(e).arg(p).arg(mix.captured())));
             }
-            QVERIFY2(saysSo, qPrintable(QStringLiteral("evaluation %1").arg(e)));
+            QVERIFY2(saysEven, qPrintable(QStringLiteral("evaluation %1 never says the senses may have come out about even").arg(e)));
+            QVERIFY2(saysNone, qPrintable(QStringLiteral("evaluation %1 never says no answer may have been about them").arg(e)));
         }
     }
 
