@@ -229,6 +229,11 @@ private slots:
         Click(SaveButton(extension));
         DesktopPath = kept;
         QCOMPARE(messages.size(), 1);
+        // The message names what was not saved: the evaluation's text, or the report.
+        const QString notSaved = extension == QLatin1String(".pdf") ? QStringLiteral("The report could not be saved as")
+                                                                    : QStringLiteral("The evaluation could not be saved as");
+        QVERIFY2(messages[0].startsWith(notSaved + QLatin1Char('\n')),
+            qPrintable(QStringLiteral("the message should begin \"%1\", but reads \"%2\"").arg(notSaved, messages[0])));
         QVERIFY(messages[0].contains(QStringLiteral("Cortexia for  Ann") + extension));
         QVERIFY2(messages[0].contains(says), qPrintable(messages[0]));
         QCOMPARE(evaluationFrm->EvalText->Text(), text);
