@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/TextTables.h"
 
+#include "content/PictureEntries.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,10 +30,10 @@ namespace TextTablesFile {
 
 namespace {
 
-// Where a table stands in texts.json: a top-level array, an array in each question object, each
-// question's object of pictures by number, the array of evaluations, or a top-level object of named
-// entries.
-enum class Place { List, Question, Pictures, Evaluations, Named };
+// Where a table stands in texts.json: a top-level array, an array in each question object, the
+// array of evaluations, or a top-level object of named entries; or in content/pictures.json: what
+// each picture shows, by question and picture number.
+enum class Place { List, Question, Evaluations, Named, PictureBook };
 
 struct Table {
     const char *key; // a top-level key, or a key of each question object
@@ -68,8 +70,8 @@ constexpr Table Row(const char *key, Place place, QString (&table)[R][C], quint3
 
 // Every table of the program, once. The reader, the packer and the unpacker all walk this list; its
 // order is the packed form's order. Every text the program shows must be there: only the entries no
-// screen reads, a stem's one line of two, a question's pictures and an evaluation's last two
-// paragraphs may be empty.
+// screen reads, a stem's one line of two, the picture numbers a question does not use and an
+// evaluation's last two paragraphs may be empty.
 constexpr Table Tables[] = {
     Row("formCaptions", Place::List, FormCaptions, Entries(CaptionEvaluation + 1, 10)),
     Row("buttonCaptions", Place::List, ButtonCaptions, Entries(ButtonReturn + 1, 10)),
@@ -78,7 +80,7 @@ constexpr Table Tables[] = {
     Row("responses", Place::Question, AnswerTexts),
     Row("explanations", Place::Question, ExplanationTexts),
     Row("summaries", Place::Question, SummaryTexts),
-    Row("pictures", Place::Pictures, PictureDescriptions),
+    Row("pictures", Place::PictureBook, PictureDescriptions),
     Row("evaluations", Place::Evaluations, EvaluationTexts, Entries(6, 7)),
     Row("spokenTexts", Place::Named, SpokenTexts, 0, SpokenTextNames, "spoken text"),
     Row("codes", Place::Question, AnswerCodes),
@@ -305,7 +307,8 @@ QString TextAt(const QByteArray &packed, quint32 index)
         reinterpret_cast<const QChar *>(packed.constData() + IndexField(packed, index, 0)), qsizetype(length));
 }
 
-// Reads one question's tables into read: stem, responses, explanations, summaries, pictures and codes.
+// Reads one question's tables into read: stem, responses, explanations, summaries and codes. What
+// its pictures show is described with the pictures, and only there.
 QString ReadQuestion(const QJsonValue &value, int q, Texts &read)
 {
     const QString where = QStringLiteral("questions[%1] (question %2)").arg(q - 1).arg(q);
@@ -314,33 +317,19 @@ QString ReadQuestion(const QJsonValue &value, int q, Texts &read)
     const QJsonObject question = value.toObject();
     for (auto it = question.begin(); it != question.end(); ++it)
         if (std::none_of(std::begin(Tables), std::end(Tables), [&](const Table &table) {
-                return (table.place == Place::Question || table.place == Place::Pictures)
-                    && it.key() == QLatin1String(table.key);
+                return table.place == Place::Question && it.key() == QLatin1String(table.key);
             }))
             return where + QStringLiteral(": unknown key \"%1\"").arg(it.key());
     QString error;
     for (const Table &table : Tables) {
-        if (table.place != Place::Question && table.place != Place::Pictures)
+        if (table.place != Place::Question)
             continue;
         QString *row = &read[Offset(table) + q * (table.columns + 1)];
         const QString at = where + QLatin1Char('.') + QLatin1String(table.key);
-        const QJsonValue entry = question[QLatin1String(table.key)];
-        if (table.place == Place::Question && !Strings(entry, table.columns, at, row + 1, error, table.mayBeEmpty))
+        if (!Strings(question[QLatin1String(table.key)], table.columns, at, row + 1, error, table.mayBeEmpty))
             return error;
         if (table.program == QuestionTexts[0] && row[1].isEmpty() && row[2].isEmpty())
             return at + QStringLiteral(": both lines empty");
-        if (table.place != Place::Pictures)
-            continue;
-        if (!entry.isObject())
-            return at + QStringLiteral(": an object expected");
-        const QJsonObject described = entry.toObject();
-        for (auto it = described.begin(); it != described.end(); ++it) {
-            const QString key = it.key();
-            if (key.size() != 1 || key[0] < QLatin1Char('1') || key[0] > QLatin1Char('8'))
-                return at + QStringLiteral(": \"%1\" is not a picture number 1..8").arg(key);
-            if (!Text(it.value(), at + QLatin1Char('.') + key, row[key[0].unicode() - '0'], error))
-                return error;
-        }
     }
     return CodeFault(where, &read[IndexOf(AnswerCodes[q][0])], &read[IndexOf(SummaryTexts[q][0])]);
 }
@@ -377,7 +366,8 @@ QString ReadJson(const QByteArray &json, Texts &texts)
     for (auto it = root.begin(); it != root.end(); ++it)
         if (it.key() != QLatin1String("questions")
             && std::none_of(std::begin(Tables), std::end(Tables), [&](const Table &table) {
-                   return table.place != Place::Question && table.place != Place::Pictures
+                   return (table.place == Place::List || table.place == Place::Evaluations
+                              || table.place == Place::Named)
                        && it.key() == QLatin1String(table.key);
                }))
             return QStringLiteral("the top level: unknown key \"%1\"").arg(it.key());
@@ -420,6 +410,26 @@ QString ReadJson(const QByteArray &json, Texts &texts)
             return error;
 
     texts = std::move(read);
+    return {};
+}
+
+QString ReadPictureDescriptions(const QByteArray &json, Texts &texts)
+{
+    QMap<int, PictureEntry> book;
+    const QString error = PictureEntries::Read(json, book);
+    if (!error.isEmpty())
+        return error;
+    for (const PictureEntry &entry : book) {
+        const QString fault = Fault(entry.description);
+        if (!fault.isEmpty())
+            return QStringLiteral("picture \"%1\".description").arg(entry.slot, 3, 10, QLatin1Char('0')) + fault;
+    }
+    texts.resize(TextCount);
+    for (int q = 1; q <= QuestionCount; ++q)
+        for (int p = 1; p <= 8; ++p)
+            texts[IndexOf(PictureDescriptions[q][p])].clear();
+    for (const PictureEntry &entry : book)
+        texts[IndexOf(PictureDescriptions[entry.question][entry.picture])] = entry.description;
     return {};
 }
 

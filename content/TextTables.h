@@ -6,16 +6,19 @@
 #include <vector>
 
 // The program's text tables, filled once at start-up and then only read. Entry 0 of each is unused.
-// Each is read from content/texts.json through the one list of tables in TextTables.cpp.
-extern QString FormCaptions[11];           // 1..10, by FormCaption
-extern QString ButtonCaptions[11];         // 1..10, by ButtonCaption
-extern QString LabelTexts[21];             // 1..20, by LabelText
-extern QString QuestionTexts[61][3];       // (question 1..60, line 1..2)
-extern QString AnswerTexts[61][4];         // (question, response 1..3)
-extern QString ExplanationTexts[61][4];    // (question, response 1..3)
-extern QString SummaryTexts[61][4];        // (question, response 1..3)
-extern QString PictureDescriptions[61][9]; // (question, picture 1..8); empty where there is none
-extern QString EvaluationTexts[26][8];     // (evaluation 1..25, paragraph 1..7)
+// Each is read from content/texts.json through the one list of tables in TextTables.cpp, but what
+// the pictures show, which is read from content/pictures.json.
+extern QString FormCaptions[11];        // 1..10, by FormCaption
+extern QString ButtonCaptions[11];      // 1..10, by ButtonCaption
+extern QString LabelTexts[21];          // 1..20, by LabelText
+extern QString QuestionTexts[61][3];    // (question 1..60, line 1..2)
+extern QString AnswerTexts[61][4];      // (question, response 1..3)
+extern QString ExplanationTexts[61][4]; // (question, response 1..3)
+extern QString SummaryTexts[61][4];     // (question, response 1..3)
+// What each question picture shows, in words, for screen readers: (question, picture 1..8); empty
+// where there is none. Filled from content/pictures.json, where each picture is described once.
+extern QString PictureDescriptions[61][9];
+extern QString EvaluationTexts[26][8]; // (evaluation 1..25, paragraph 1..7)
 
 // The four flags (Visual, Auditory, Left, Right) of each response: (question 1..60, response 1..3).
 extern QString AnswerCodes[61][4];
@@ -209,6 +212,11 @@ qsizetype IndexOf(const QString &entry);
 // Reads the JSON text of content/texts.json into texts; returns "" on success, or what is wrong and
 // where, leaving texts as they were.
 QString ReadJson(const QByteArray &json, Texts &texts);
+
+// Reads what each question picture shows from the JSON text of content/pictures.json into the
+// descriptions of texts (PictureDescriptions), which the pictures' own file holds instead of
+// texts.json; returns "" on success, or what is wrong and where, leaving texts as they were.
+QString ReadPictureDescriptions(const QByteArray &json, Texts &texts);
 
 // Copies texts into the program's tables.
 void Assign(const Texts &texts);

@@ -315,17 +315,13 @@ QList<const PictureEntry *> PicturesOn(int q, int label)
     return on;
 }
 
-// A line of a stem or a response as words: a picture's gap reads as the words it shows or as what
-// it is a picture of.
+// A line of a stem or a response as words: a picture's gap reads as the words it shows or as the
+// short name of what it is a picture of.
 QString AsWords(const QString &line, const QList<const PictureEntry *> &pictures)
 {
     QList<ReportText::Cover> covers;
-    for (const PictureEntry *entry : pictures) {
-        const QString words = !entry->word.isEmpty() ? entry->word
-            : !entry->text.isEmpty()                 ? entry->text
-                                     : ProgramTexts[ProgramPictureDescription].arg(entry->description).trimmed();
-        covers.append({entry->at, entry->length, words});
-    }
+    for (const PictureEntry *entry : pictures)
+        covers.append({entry->at, entry->length, ReportText::InSentence(*entry)});
     return ReportText::AsWords(line, covers);
 }
 

@@ -10,10 +10,14 @@ QString AsWords(const QString &line, QList<Cover> covers)
     std::sort(covers.begin(), covers.end(), [](const Cover &a, const Cover &b) { return a.at < b.at; });
     QString joined;
     qsizetype from = 0;
+    bool afterWords = false; // the cover before gave words
     for (const Cover &cover : covers) {
         if (cover.at < from || cover.length < 0 || cover.at + cover.length > line.size())
             continue;
-        joined += line.mid(from, cover.at - from) + QLatin1Char(' ') + cover.words + QLatin1Char(' ');
+        const QString between = line.mid(from, cover.at - from);
+        const bool list = afterWords && between.trimmed().isEmpty() && !cover.words.isEmpty();
+        joined += between + (list ? QStringLiteral(", ") : QStringLiteral(" ")) + cover.words + QLatin1Char(' ');
+        afterWords = !cover.words.isEmpty();
         from = cover.at + cover.length;
     }
     joined += line.mid(from);
@@ -30,6 +34,15 @@ QString AsWords(const QString &line, QList<Cover> covers)
     if (words.endsWith(QLatin1Char(' ')))
         words.chop(1);
     return words;
+}
+
+QString InSentence(const PictureEntry &picture)
+{
+    if (!picture.word.isEmpty())
+        return picture.word;
+    if (!picture.text.isEmpty())
+        return picture.text;
+    return picture.inSentence ? picture.name : QString();
 }
 
 } // namespace ReportText

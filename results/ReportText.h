@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "content/PictureEntries.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,7 +20,14 @@ struct Cover {
 
 // The line with every cover's characters replaced by its words, each run of blanks made one
 // blank, no blank before a comma, semicolon, colon, question or exclamation mark, and none at
-// either end. Covers that overlap or reach past the line are left out.
+// either end. Two covers with nothing but blanks between them read as a list, with a comma between
+// their words. Covers that overlap or reach past the line are left out.
 QString AsWords(const QString &line, QList<Cover> covers);
+
+// What the line says where a picture stood on screen. A picture of words reads as its words. The
+// report prints every drawing beside its line, so the line names a drawing only by its short name,
+// and not at all where the line's own words already name what it shows; its full description is
+// for screen readers, which see no drawing.
+QString InSentence(const PictureEntry &picture);
 
 } // namespace ReportText

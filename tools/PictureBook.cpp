@@ -25,7 +25,7 @@ QMap<int, PictureEntry> ReadPictureBook(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         ToolFail(path + QStringLiteral(": ") + file.errorString());
     QMap<int, PictureEntry> book;
-    const QString error = PictureSource::Read(file.readAll(), book);
+    const QString error = PictureEntries::Read(file.readAll(), book);
     if (!error.isEmpty())
         ToolFail(path + QStringLiteral(": ") + error);
     return book;

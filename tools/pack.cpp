@@ -2,11 +2,12 @@
 // cortexia-pack: checks a content file with the program's own strict reader and writes the packed
 // form the program is built with.
 //
-//   cortexia-pack texts <texts.json> <output>
+//   cortexia-pack texts <texts.json> <pictures.json> <output>
 //   cortexia-pack positions1 <Positions1.bas> <output>
 //   cortexia-pack positions2 <Positions2.bas> <output>
 //
-// A fault in the file stops the build, naming the entry or line and what is wrong.
+// The texts are packed with what each picture shows, which pictures.json describes. A fault in a file
+// stops the build, naming the file, the entry or line and what is wrong.
 
 #include "authoring/PositionModule.h"
 #include "content/PackedPositions.h"
@@ -19,29 +20,34 @@
 
 namespace {
 
-// The packed form of a file's bytes, or what is wrong with them.
+// The packed form of the files' bytes, or what is wrong with them and in which.
 struct Packed {
     QByteArray bytes;
     QString error;
+    int faulty = 0; // the input the error is in
 };
 
-Packed Pack(const char *kind, const QByteArray &in)
+Packed Pack(const char *kind, const QList<QByteArray> &in)
 {
     Packed out;
     if (std::strcmp(kind, "texts") == 0) {
         TextTablesFile::Texts texts;
-        out.error = TextTablesFile::ReadJson(in, texts);
+        out.error = TextTablesFile::ReadJson(in[0], texts);
+        if (out.error.isEmpty()) {
+            out.faulty = 1;
+            out.error = TextTablesFile::ReadPictureDescriptions(in[1], texts);
+        }
         if (out.error.isEmpty())
             out.bytes = TextTablesFile::Pack(texts);
     } else if (std::strcmp(kind, "positions1") == 0) {
         static PositionTables::ImageTable images;
-        out.error = PositionModule::ReadPositions1(in, images);
+        out.error = PositionModule::ReadPositions1(in[0], images);
         if (out.error.isEmpty())
             out.bytes = PackedPositions::Pack1(images);
     } else {
         static PositionTables::AnswerTable answers;
         static PositionTables::ExplainTable explains;
-        out.error = PositionModule::ReadPositions2(in, answers, explains);
+        out.error = PositionModule::ReadPositions2(in[0], answers, explains);
         if (out.error.isEmpty())
             out.bytes = PackedPositions::Pack2(answers, explains);
     }
@@ -52,26 +58,33 @@ Packed Pack(const char *kind, const QByteArray &in)
 
 int main(int argc, char *argv[])
 {
-    const bool known = argc == 4
-        && (std::strcmp(argv[1], "texts") == 0 || std::strcmp(argv[1], "positions1") == 0
-            || std::strcmp(argv[1], "positions2") == 0);
-    if (!known) {
-        std::fprintf(stderr, "usage: cortexia-pack texts|positions1|positions2 <input> <output>\n");
+    const bool texts = argc == 5 && std::strcmp(argv[1], "texts") == 0;
+    const bool positions
+        = argc == 4 && (std::strcmp(argv[1], "positions1") == 0 || std::strcmp(argv[1], "positions2") == 0);
+    if (!texts && !positions) {
+        std::fprintf(stderr,
+            "usage: cortexia-pack texts <texts.json> <pictures.json> <output>\n"
+            "       cortexia-pack positions1|positions2 <input> <output>\n");
         return 2;
     }
-    QFile in(QFile::decodeName(argv[2]));
-    if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(in.errorString()));
-        return 1;
+    QList<QByteArray> inputs;
+    for (int i = 2; i < argc - 1; ++i) {
+        QFile in(QFile::decodeName(argv[i]));
+        if (!in.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: %s\n", argv[i], qPrintable(in.errorString()));
+            return 1;
+        }
+        inputs << in.readAll();
     }
-    const Packed packed = Pack(argv[1], in.readAll());
+    const Packed packed = Pack(argv[1], inputs);
     if (!packed.error.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(packed.error));
+        std::fprintf(stderr, "%s: %s\n", argv[2 + packed.faulty], qPrintable(packed.error));
         return 1;
     }
-    const QString error = SaveFile::WriteWholeFile(QFile::decodeName(argv[3]), packed.bytes);
+    const char *output = argv[argc - 1];
+    const QString error = SaveFile::WriteWholeFile(QFile::decodeName(output), packed.bytes);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", argv[3], qPrintable(error));
+        std::fprintf(stderr, "%s: %s\n", output, qPrintable(error));
         return 1;
     }
     return 0;

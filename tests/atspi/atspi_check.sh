@@ -5,11 +5,12 @@
 # with its own keys (xdotool) and lets read_screens.py check what its screens say. Stops everything
 # it started, and leaves nothing outside its temporary folder.
 #
-#   bash atspi_check.sh <cortexia> <texts.json>
+#   bash atspi_check.sh <cortexia> <texts.json> <pictures.json>
 set -euo pipefail
 
 program=$(readlink -f "$1")
 texts=$(readlink -f "$2")
+pictures=$(readlink -f "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in dbus-daemon Xvfb xdotool /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
   if ! command -v "$tool" >/dev/null; then
@@ -94,4 +95,4 @@ await "the AT-SPI bus" launched
   QT_LOGGING_RULES='qt.qpa.*=false;qt.qpa.xcb.warning=true;qt.qpa.plugin.warning=true' "$program") </dev/null &
 started+=($!)
 
-/usr/bin/python3 "$here/read_screens.py" "$texts"
+/usr/bin/python3 "$here/read_screens.py" "$texts" "$pictures"

@@ -3,7 +3,7 @@
 question, results and evaluation screens say. The program is driven by its own keys, typed into its
 window with xdotool. Run by atspi_check.sh, which starts the buses, the X server and the program.
 
-    python3 read_screens.py <texts.json>
+    python3 read_screens.py <texts.json> <pictures.json>
 """
 
 import json
@@ -97,6 +97,7 @@ def percent(names, pattern):
 
 def main():
     texts = json.load(open(sys.argv[1], encoding="utf-8"))
+    book = json.load(open(sys.argv[2], encoding="utf-8"))["pictures"]
     stems = [shown(" ".join(q["stem"])) for q in texts["questions"]]
 
     welcome = until(lambda: window("Welcome"), "the Welcome screen on the AT-SPI bus")
@@ -122,7 +123,9 @@ def main():
     check(len(drawn) == 1, f"Questions: the stem of one question is read, found {drawn}")
     if drawn:
         question = texts["questions"][drawn[0]]
-        pictures = question.get("pictures", {})
+        # What each picture of the question is described as where it is drawn from, by number.
+        pictures = {str(p): book[f"{(p - 1) * 60 + drawn[0]:03d}"]["description"] for p in range(1, 9)
+                    if f"{(p - 1) * 60 + drawn[0]:03d}" in book}
         stem_name = next(n for _, n in names if n.startswith(stems[drawn[0]]))
         for p in ("1", "2"):
             if p in pictures:

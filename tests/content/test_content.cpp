@@ -630,12 +630,58 @@ private slots:
             for (int p = 1; p <= 8; ++p) {
                 const bool has = PicturesOf(q).contains(p);
                 QCOMPARE(Images::Holds(Images::SlotOf(q, p)), has);
+                QCOMPARE(PictureDescriptions[q][p].isEmpty(), !has);
                 total += has;
             }
         QCOMPARE(total, 168);
         QCOMPARE(Images::SlotOf(1, 1), 0);
         QCOMPARE(Images::SlotOf(60, 8), 479);
         QVERIFY(!Images::Holds(-1) && !Images::Holds(480));
+    }
+
+    // Each picture is described once, where it is drawn from, with a short name beside it for the
+    // printed report; a picture of words is described by the very words it draws; and what screen
+    // readers are given for it (the screens' table) is that description. The file is read here on
+    // its own, not through the program's reader.
+    void everyPictureDescribedOnce_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("words");
+        QFile file(QStringLiteral(CORTEXIA_CONTENT_DIR "/pictures.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject pictures
+            = QJsonDocument::fromJson(file.readAll()).object()[QLatin1String("pictures")].toObject();
+        QCOMPARE(pictures.size(), 168);
+        for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+            const QJsonObject o = it.value().toObject();
+            const int slot = it.key().toInt();
+            const QString words = o[QLatin1String("word")].toString() + o[QLatin1String("text")].toString();
+            QTest::addRow("picture %s (question %d, picture %d)", qPrintable(it.key()), slot % 60 + 1, slot / 60 + 1)
+                << slot % 60 + 1 << slot / 60 + 1 << o[QLatin1String("description")].toString()
+                << o[QLatin1String("name")].toString() << words;
+        }
+    }
+
+    void everyPictureDescribedOnce()
+    {
+        QFETCH(int, question);
+        QFETCH(int, picture);
+        QFETCH(QString, description);
+        QFETCH(QString, name);
+        QFETCH(QString, words);
+        QVERIFY(!description.trimmed().isEmpty());
+        QVERIFY2(!name.trimmed().isEmpty(), "no short name");
+        QVERIFY2(name.size() <= 32 && name.size() <= description.size(), qPrintable(name));
+        const QString &spoken = PictureDescriptions[question][picture];
+        if (!words.isEmpty()) {
+            const QRegularExpression named(
+                QStringLiteral("(?<![\\w])") + QRegularExpression::escape(words) + QStringLiteral("(?![\\w])"));
+            QVERIFY2(spoken.contains(named), qPrintable(QStringLiteral("\"%1\" for the words %2").arg(spoken, words)));
+        }
+        QCOMPARE(spoken, description);
     }
 
     // Each picture is a 24-bit uncompressed bitmap with the 40-byte header, its box close to its size.

@@ -70,6 +70,8 @@ private slots:
     {
         Texts fromJson;
         QCOMPARE(ReadJson(FileBytes(QStringLiteral(CORTEXIA_CONTENT_DIR "/texts.json")), fromJson), QString());
+        QCOMPARE(ReadPictureDescriptions(FileBytes(QStringLiteral(CORTEXIA_CONTENT_DIR "/pictures.json")), fromJson),
+            QString());
         const QByteArray packed = FileBytes(QStringLiteral(CORTEXIA_PACKED_TEXTS));
         Texts fromPacked;
         QCOMPARE(Unpack(packed, fromPacked), QString());
@@ -96,35 +98,28 @@ private slots:
                 replaced.replace(QStringLiteral("\\%1").arg(i), match.captured(i));
             return (text.left(match.capturedStart()) + replaced + text.mid(match.capturedEnd())).toUtf8();
         };
-        const char *firstPicture = "(\"pictures\": \\{\\s*)\"1\"";
         const QString question1 = QStringLiteral("questions[0] (question 1)");
 
-        QTest::newRow("misspelt key") << changed("\"pictures\":", "\"picture\":")
-                                      << question1 + ": unknown key \"picture\"";
+        QTest::newRow("misspelt key") << changed("\"summaries\":", "\"summary\":")
+                                      << question1 + ": unknown key \"summary\"";
         QTest::newRow("unknown key at the top")
             << changed("^\\{", "{ \"notes\": [],") << "the top level: unknown key \"notes\"";
-        QTest::newRow("pictures of the wrong type") << changed("\"pictures\": \\{[^}]*\\}",
-            "\"pictures\": [\"a red word\"]") << question1 + ".pictures: an object expected";
+        // What a picture shows is described once, with the picture.
+        QTest::newRow("a picture described among the texts")
+            << changed("\"codes\":", "\"pictures\": {\"1\": \"the word WORK in red capitals\"}, \"codes\":")
+            << question1 + ": unknown key \"pictures\"";
         QTest::newRow("duplicate key") << changed("\"stem\":", "\"stem\": [\"a\", \"b\"], \"stem\":")
                                        << "questions[0]: the key \"stem\" is given twice";
         QTest::newRow("duplicate key spelt with an escape")
             << changed("\"stem\":", "\"st\\u0065m\": [\"a\", \"b\"], \"stem\":") << "the key \"stem\" is given twice";
         QTest::newRow("duplicate key at the top")
             << changed("^\\{", "{ \"evaluations\": [],") << "the top level: the key \"evaluations\" is given twice";
-        QTest::newRow("duplicate picture")
-            << changed(firstPicture, "\\1\"1\": \"a\", \"1\"") << "questions[0].pictures: the key \"1\" is given twice";
-        for (const char *key : {"01", "+1", " 1", "1 ", "0", "9", "1.0", "one", ""})
-            QTest::addRow("picture key \"%s\"", key)
-                << changed(firstPicture, QByteArray("\\1\"") + key + '"')
-                << question1 + ".pictures: \"" + key + "\" is not a picture number 1..8";
-        QTest::newRow("picture description not a string") << changed("(\"pictures\": \\{\\s*\"1\": )\"[^\"]*\"", "\\15")
-                                                          << question1 + ".pictures.1: a string expected";
         QTest::newRow("raw tab in a text")
             << changed("\"Welcome\"", "\"Wel\tcome\"") << "formCaptions[0]: a control character (U+0009) in the text";
         QTest::newRow("escaped line break in a text")
             << changed("\"Welcome\"", "\"Wel\\ncome\"") << "formCaptions[0]: a control character (U+000A) in the text";
-        QTest::newRow("escaped NUL in a picture description") << changed("(\"pictures\": \\{\\s*\"1\": \")[^\"]*\"",
-            "\\1a\\u0000b\"") << question1 + ".pictures.1: a control character (U+0000) in the text";
+        QTest::newRow("escaped NUL in an explanation") << changed("(\"explanations\": \\[\\s*\")[^\"]*\"",
+            "\\1a\\u0000b\"") << question1 + ".explanations[0]: a control character (U+0000) in the text";
         QTest::newRow("number for a text") << changed("\"Welcome\"", "42") << "formCaptions[0]: a string expected";
         QTest::newRow("missing table") << changed("\"labelTexts\":", "\"labelText\":")
                                        << "the top level: unknown key \"labelText\"";
@@ -202,6 +197,67 @@ private slots:
         QVERIFY2(error.contains(message),
             qPrintable(error.isEmpty() ? QStringLiteral("the faulty file was accepted; expected the error \"%1\"").arg(message)
                                        : QStringLiteral("refused with \"%1\"; expected \"%2\"").arg(error, message)));
+        const Texts unchanged = Sample();
+        QCOMPARE(AllTexts(read), AllTexts(unchanged));
+    }
+
+    // What each picture shows is read from the pictures' own file into the table screen readers are
+    // given, by question and picture number; a picture without its description or its short name,
+    // or a picture of words whose description does not name those words, stops the build.
+    void pictureDescriptionsAreRead()
+    {
+        const QByteArray book = R"json({"pictures": {"162": {"question": 43, "picture": 3,
+            "description": "the words the exact note it rings", "name": "the exact note it rings",
+            "over": {"label": "Answer(0)", "at": 4, "length": 17}, "text": "the exact note it rings"}}})json";
+        Texts read = Sample();
+        QCOMPARE(ReadPictureDescriptions(book, read), QString());
+        QCOMPARE(read[IndexOf(PictureDescriptions[43][3])], QStringLiteral("the words the exact note it rings"));
+        QCOMPARE(read[IndexOf(PictureDescriptions[7][8])], QString()); // described nowhere now
+        QCOMPARE(read[IndexOf(FormCaptions[1])], QStringLiteral("Welcome"));
+    }
+
+    void faultyPictureBookIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = FileBytes(QStringLiteral(CORTEXIA_CONTENT_DIR "/pictures.json"));
+        const auto changed = [&](const QString &from, const QString &to) {
+            QString text = QString::fromUtf8(good);
+            if (!text.contains(from))
+                qFatal("pictures.json has no %s", qPrintable(from));
+            return text.replace(text.indexOf(from), from.size(), to).toUtf8();
+        };
+        const QString work = QStringLiteral("\"description\": \"the word WORK in red capitals\",");
+        QTest::newRow("no description") << changed(work, QString()) << "picture \"000\": a \"description\" is needed";
+        QTest::newRow("no short name") << changed(QStringLiteral("\"name\": \"WORK\","), QString())
+                                       << "picture \"000\": a short \"name\" is needed";
+        QTest::newRow("a blank short name")
+            << changed(QStringLiteral("\"name\": \"WORK\","), QStringLiteral("\"name\": \" \","))
+            << "picture \"000\": a short \"name\" is needed";
+        QTest::newRow("a red word described as another")
+            << changed(work, QStringLiteral("\"description\": \"the word PLAY in red capitals\","))
+            << "picture \"000\": the description must name the words drawn, \"WORK\"";
+        QTest::newRow("a red letter named only inside a word") << changed(QStringLiteral("\"the letter S in red\""),
+            QStringLiteral("\"a red Snake\"")) << "picture \"051\": the description must name the words drawn, \"S\"";
+        QTest::newRow("words in a response's blanks described as others")
+            << changed(QStringLiteral("\"the words the exact note it rings\""),
+                   QStringLiteral("\"the words counting its strokes\""))
+            << "picture \"162\": the description must name the words drawn, \"the exact note it rings\"";
+        QTest::newRow("a control character in a description")
+            << changed(QStringLiteral("\"a mobile phone\","), QStringLiteral("\"a mobile\\tphone\","))
+            << "picture \"001\".description: a control character (U+0009) in the text";
+    }
+
+    void faultyPictureBookIsRefused()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, message);
+        Texts read = Sample();
+        const QString error = ReadPictureDescriptions(json, read);
+        QVERIFY2(error.contains(message),
+            qPrintable(error.isEmpty()
+                    ? QStringLiteral("the faulty file was accepted; expected the error \"%1\"").arg(message)
+                    : QStringLiteral("refused with \"%1\"; expected \"%2\"").arg(error, message)));
         const Texts unchanged = Sample();
         QCOMPARE(AllTexts(read), AllTexts(unchanged));
     }

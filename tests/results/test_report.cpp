@@ -152,6 +152,7 @@ class TestReport : public QObject {
     Q_OBJECT
 
     QTemporaryDir top;
+    QJsonObject pictures; // content/pictures.json's question pictures, by slot
     QString desktop;
     QString lastPdf;
 
@@ -194,6 +195,10 @@ private slots:
                     + QStringLiteral(" is missing: the report is read with the Poppler tools "
                                      "(Debian package poppler-utils)")));
         QVERIFY(top.isValid());
+        QFile book(QStringLiteral(CORTEXIA_CONTENT_DIR "/pictures.json"));
+        QVERIFY(book.open(QIODevice::ReadOnly));
+        pictures = QJsonDocument::fromJson(book.readAll()).object()[QLatin1String("pictures")].toObject();
+        QCOMPARE(pictures.size(), 168);
         Start(2, top);
         desktop = DesktopFolder(top);
         QVERIFY(QDir().mkpath(desktop));
@@ -309,6 +314,26 @@ private slots:
                 QVERIFY2(
                     body.contains(Squeezed(ExplanationTexts[q][r])), qPrintable(QStringLiteral("question %1").arg(q)));
         QCOMPARE(text.count(QStringLiteral("Your answer was: Not answered")), 20 - answered);
+        // Every drawing is printed beside its line, so the line names it by its short name, or not
+        // at all where its own words name it; the full description is for screen readers.
+        for (const auto &[q, r] : asked)
+            for (int p = 1; p <= 8; ++p) {
+                const QJsonObject picture
+                    = pictures[QStringLiteral("%1").arg((p - 1) * 60 + q - 1, 3, 10, QLatin1Char('0'))].toObject();
+                const int on = (p - 1) / 2; // 0 the stem, 1..3 responses A..C
+                if (picture.contains(QLatin1String("word")) || picture.contains(QLatin1String("text"))
+                    || (on != 0 && on != r))
+                    continue;
+                const QString description = picture[QLatin1String("description")].toString();
+                const QString name = picture[QLatin1String("name")].toString();
+                const QString at = QStringLiteral("question %1, picture %2").arg(q).arg(p);
+                const QString ownWords = Squeezed(QuestionTexts[q][1] + QuestionTexts[q][2] + ExplanationTexts[q][r]);
+                if (description.size() > name.size() && !ownWords.contains(Squeezed(description)))
+                    QVERIFY2(
+                        !body.contains(Squeezed(description)), qPrintable(at + QStringLiteral(": ") + description));
+                if (picture[QLatin1String("inSentence")].toBool(true))
+                    QVERIFY2(body.contains(Squeezed(name)), qPrintable(at + QStringLiteral(": ") + name));
+            }
 
         // A question is never split between two pages: its heading and the end of its explanation
         // stand on the same page.

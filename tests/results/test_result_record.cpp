@@ -185,6 +185,12 @@ private slots:
             << "A.                   " << QList<int> {4, 17} << QStringList {"DING DONG"} << "A. DING DONG";
         QTest::newRow("a letter alone with its picture")
             << "C.                    " << QList<int> {4, 18} << QStringList {"(six dots)"} << "C. (six dots)";
+        QTest::newRow("two drawings side by side read as a list")
+            << "A.                             " << QList<int> {4, 10, 18, 10} << QStringList {"a candle", "a bonfire"}
+            << "A. a candle, a bonfire";
+        QTest::newRow("drawings the line already names leave no gap")
+            << "To remember a phone number        or a door code       ," << QList<int> {27, 6, 49, 5}
+            << QStringList {"", ""} << "To remember a phone number or a door code,";
         QTest::newRow("a cover past the line's end is left out")
             << "Short line" << QList<int> {6, 40} << QStringList {"(x)"} << "Short line";
         QTest::newRow("overlapping covers: the first one counts")

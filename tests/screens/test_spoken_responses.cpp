@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says for each response of every question that shows pictures with its
 // responses: the response itself and each of its pictures, in order, once, and no picture of
-// another response.
+// another response; and for each picture, its description where it is drawn from
+// (content/pictures.json), read here on its own.
 
 #include "app/State.h"
 #include "content/Images.h"
@@ -11,6 +12,9 @@
 #include "tests/GuiDriver.h"
 
 #include <QAccessible>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace GuiDriver;
 
@@ -57,6 +61,13 @@ class TestSpokenResponses : public QObject {
     Q_OBJECT
 
     QTemporaryDir top;
+    QJsonObject described; // content/pictures.json's pictures, by slot
+
+    QString DescriptionOf(int question, int picture) const
+    {
+        const QString slot = QStringLiteral("%1").arg(Images::SlotOf(question, picture), 3, 10, QLatin1Char('0'));
+        return described[slot].toObject()[QLatin1String("description")].toString();
+    }
 
     // Checks what each response of the question on screen says.
     void CheckResponses(int question)
@@ -69,7 +80,7 @@ class TestSpokenResponses : public QObject {
             QVERIFY2(name.startsWith(QChar('A' + r - 1)), qPrintable(at));
             qsizetype after = 0;
             for (int p : pictures) {
-                const QString &description = PictureDescriptions[question][p];
+                const QString description = DescriptionOf(question, p);
                 QVERIFY2(
                     !description.isEmpty(), qPrintable(at + QStringLiteral(": picture %1 has no description").arg(p)));
                 QCOMPARE(Spoken(questionFrm->Img[p - 1]), description);
@@ -86,10 +97,30 @@ class TestSpokenResponses : public QObject {
         }
     }
 
+    // The stem says each of its pictures, and each picture says its description.
+    void CheckStem(int question)
+    {
+        const QString stem = Spoken(questionFrm->TheQuestion);
+        for (int p = 1; p <= 2; ++p) {
+            if (!Images::Holds(Images::SlotOf(question, p)))
+                continue;
+            const QString description = DescriptionOf(question, p);
+            const QString at = QStringLiteral("question %1, picture %2").arg(question).arg(p);
+            QVERIFY2(!description.isEmpty(), qPrintable(at + QStringLiteral(" has no description")));
+            QCOMPARE(Spoken(questionFrm->Img[p - 1]), description);
+            QVERIFY2(stem.count(ProgramTexts[ProgramPictureDescription].arg(description)) == 1,
+                qPrintable(at + QStringLiteral(": \"%1\"").arg(stem)));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(top.isValid());
+        QFile file(QStringLiteral(CORTEXIA_CONTENT_DIR "/pictures.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        described = QJsonDocument::fromJson(file.readAll()).object()[QLatin1String("pictures")].toObject();
+        QCOMPARE(described.size(), 168);
         Start(1, top); // a walk through all sixty questions in order
     }
 
@@ -105,9 +136,9 @@ private slots:
         }
     }
 
-    // Every question with response pictures, walked through twice, as a person answering with the
-    // keyboard meets them; coming back to a question does not make it say anything twice.
-    void eachResponseSaysItsPictures()
+    // Every question, walked through twice, as a person answering with the keyboard meets them;
+    // coming back to a question does not make it say anything twice.
+    void everyPictureSaidAsDescribed()
     {
         Type(QStringLiteral("Ann"));
         Key(Qt::Key_Return);
@@ -119,6 +150,7 @@ private slots:
             for (int position = 1; position <= 60; ++position) {
                 QCOMPARE(CurrentQuestion, Integer(position));
                 const int question = QuestionOrder[position];
+                CheckStem(question);
                 CheckResponses(question);
                 if (QTest::currentTestFailed())
                     return;
