@@ -349,6 +349,33 @@ private slots:
             QRegularExpression::CaseInsensitiveOption);
         const QString gloss = senseGloss.match(title).captured(2);
         QVERIFY2(!sideWords.match(gloss).hasMatch(), qPrintable(gloss));
+        // Each gloss names only what its scale's responses are about, in the words the evaluations
+        // use for them everywhere: a word outside these ("planning", "light", "a picture", "ring")
+        // claims something no response is about, or says it in an idiom.
+        static const QRegularExpression sideGloss(QStringLiteral("right-brain idea, ([^,]*(, [^,]*)*?), and "));
+        static const QRegularExpression word(QStringLiteral("[a-z]+"));
+        const QSet<QString> common = {"the", "a", "of", "and", "on", "its", "their", "it", "is", "are", "where"};
+        const QSet<QString> sideVocabulary = {"side", "belong", "order", "steps", "detail", "whole", "picture",
+            "pattern", "likeness", "feeling", "with", "chosen", "about", "as", "often"};
+        const QSet<QString> senseVocabulary = {"shape", "shapes", "letter", "letters", "word", "words", "colour",
+            "colours", "outline", "layout", "page", "things", "sit", "sits", "way", "arranged", "said", "sound", "rhythm",
+            "tone", "beat", "stress", "stresses", "syllables", "rise", "fall", "spoken", "sentence"};
+        const auto outside = [&](const QString &text, const QSet<QString> &vocabulary) {
+            QStringList words;
+            for (QRegularExpressionMatchIterator it = word.globalMatch(text.toLower()); it.hasNext();) {
+                const QString w = it.next().captured();
+                if (!common.contains(w) && !vocabulary.contains(w))
+                    words << w;
+            }
+            return words.join(QLatin1Char(' '));
+        };
+        QCOMPARE(outside(gloss, senseVocabulary), QString());
+        const QString side = sideGloss.match(title).captured(1);
+        QCOMPARE(outside(side, sideVocabulary), QString());
+        // The middle band's gloss says what was chosen, one wording everywhere, not what the person
+        // drew on, took in or moved between.
+        if (leftRight == QLatin1String("no clear lean towards either side"))
+            QCOMPARE(side, QStringLiteral("with the steps chosen about as often as the whole"));
     }
 
     // What a handful of answers cannot tell: no evaluation says it anywhere.
@@ -489,6 +516,28 @@ private slots:
         row("a middle sense scale said to rest on few answers",
             "\\bfew\\b|\\bon none\\b|whichever it was|less to go on|\\bwon out\\b", 11, 15);
         row("a scale said to rest on few answers", "\\ba few of your answers\\b|\\bfew or none\\b");
+        // Only the answers to questions that set the look against the sound count on the senses;
+        // the rest were about left and right alone. So a share of the senses is a share of those
+        // answers, not of "these answers" or "your answers": one seeing answer among nineteen
+        // about left and right alone is not "most of these answers".
+        row("a share of the sense answers put as a share of all answers",
+            "(?=[^.]*\\b(visual|auditory|looks?|sounds?)\\b)[^.]*?\\b(most|more|a good part|many|half) of "
+            "(these|your|the) answers\\b(?! (on those questions|on questions that set))");
+        // The questions are drawn afresh each time: nobody can answer the same ones again.
+        row("answering the same questions again", "\\bthe same (ones|questions)\\b");
+        // A middle result is no less about the person than any other: none is a finding about them.
+        row("a result as a finding about the person", "\\babout you\\b|\\bfinding\\b");
+        // Comparing which telling someone followed better is a way of learning at one remove, and
+        // the second telling always has the first behind it.
+        row("which way of telling is followed or learned better",
+            "more readily|\\bfollowed (it |them )?(more|better)|which (one )?(works|worked) better");
+        // "Careful" steps against a plain "whole picture" praise one side's choice.
+        row("a word of praise for one side's choice",
+            "\\b(careful\\w*|thorough\\w*|sensible|wise\\w*|clever\\w*|thoughtful (steps|order|detail))\\b");
+        // The saved file holds the evaluation and nothing else, and is read later, by the person or
+        // someone they pass it to: a suggestion works from memory, not from the questions on screen.
+        row("a suggestion that needs the questions in front of the person",
+            "\\blook back over\\b|\\bread (its|the|your) (three )?(responses|questions|answers)\\b");
     }
 
     void evaluationSentencesKeepToTheFourKinds()
@@ -553,6 +602,36 @@ private slots:
                 }
             }
             QVERIFY2(tries == 1, qPrintable(QStringLiteral("evaluation %1 has %2 paragraphs of suggestions").arg(e).arg(tries)));
+        }
+    }
+
+    // Every evaluation keeps one plan, so each thing is where a reader of any of them expects it: the
+    // sides, then the senses, then the two popular ideas (in one paragraph when there are five, each
+    // in its own when there are six or seven), then the suggestions; a seventh paragraph is framing
+    // before the closing sentence.
+    void evaluationsFollowTheParagraphPlan()
+    {
+        const QString sideIdea = QStringLiteral("The popular left-brain, right-brain idea ");
+        const QString senseIdea = QStringLiteral("the popular idea of learning by seeing or by hearing");
+        const QString tries = QStringLiteral("Something to try, whatever your result: ");
+        for (int e = 1; e <= 25; ++e) {
+            int paragraphs = 7;
+            while (EvaluationTexts[e][paragraphs].isEmpty())
+                --paragraphs;
+            const auto at = [e](int p) { return qPrintable(QStringLiteral("evaluation %1, paragraph %2").arg(e).arg(p)); };
+            QVERIFY2(EvaluationTexts[e][2].startsWith(QLatin1String("Where a question set"))
+                    && EvaluationTexts[e][2].contains(QLatin1String("the whole picture")),
+                at(2));
+            QVERIFY2(EvaluationTexts[e][3].startsWith(QLatin1String("Where a question set how something"))
+                    || EvaluationTexts[e][3].startsWith(QLatin1String("On the Visual and Auditory scale")),
+                at(3));
+            QVERIFY2(EvaluationTexts[e][4].startsWith(sideIdea), at(4));
+            const int senseAt = paragraphs == 5 ? 4 : 5;
+            const int triesAt = paragraphs == 5 ? 5 : 6;
+            for (int p = 2; p <= paragraphs; ++p) {
+                QVERIFY2(EvaluationTexts[e][p].contains(senseIdea, Qt::CaseInsensitive) == (p == senseAt), at(p));
+                QVERIFY2(EvaluationTexts[e][p].startsWith(tries) == (p == triesAt), at(p));
+            }
         }
     }
 
