@@ -49,7 +49,8 @@ namespace {
 using StartupProbe::NowNs;
 
 // Goals.
-constexpr double StartupRatioGoal = 1.2;
+constexpr double StartupRatioGoal = 1.1;
+constexpr double ScaleTwoRepaintGoalMs = 3.0; // the first question's repaint at scale 2
 constexpr double DisplayMedianGoalMs = 0.2;
 constexpr double MemoryGoalMiB = 8.0;
 constexpr double ReportGoalMs = 150.0;
@@ -667,13 +668,16 @@ void PrintGoals(const Figures &f)
     Line();
     std::printf("%-46s %-14s %-14s %s\n", "", "figure", "goal", "result");
     PrintGoal("start-up, real / bare (median first paint)", QString::number(f.ratio, 'f', 2) + QStringLiteral(" x"),
-        "<= 1.20 x", f.ratio <= StartupRatioGoal);
+        "<= 1.10 x", f.ratio <= StartupRatioGoal);
     PrintGoal("DisplayQuestion median per call (asking)",
         QString::number(f.askingMedian, 'f', 4) + QStringLiteral(" ms"), "< 0.2 ms",
         f.askingMedian < DisplayMedianGoalMs);
     PrintGoal("DisplayQuestion median per call (reviewing)",
         QString::number(f.reviewMedian, 'f', 4) + QStringLiteral(" ms"), "< 0.2 ms",
         f.reviewMedian < DisplayMedianGoalMs);
+    const double scaleTwo = f.questions2.Number(QStringLiteral("first_repaint_ms"));
+    PrintGoal("first question at scale 2, its repaint", QString::number(scaleTwo, 'f', 2) + QStringLiteral(" ms"),
+        "<= 3 ms", scaleTwo <= ScaleTwoRepaintGoalMs);
     PrintGoal("printed report of 20 answers, median", QString::number(f.reportMedian, 'f', 1) + QStringLiteral(" ms"),
         "< 150 ms", f.reportMedian < ReportGoalMs);
     PrintGoal("peak memory, real - bare", QString::number(f.memoryGap, 'f', 2) + QStringLiteral(" MiB"), "<= 8 MiB",
