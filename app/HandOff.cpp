@@ -3,6 +3,8 @@
 
 #include "forms/Screen.h"
 
+#include <QTimer>
+
 Forms::Screen *Screens[ScreenCount];
 
 namespace {
@@ -44,6 +46,11 @@ void SpreadSize(const Forms::Screen &screen)
 }
 
 } // namespace
+
+void PrepareNext(ScreenId next)
+{
+    QTimer::singleShot(0, ScreenOf(next), [next] { ScreenOf(next)->Prepare(); });
+}
 
 void RegisterScreen(ScreenId id, Forms::Screen *screen)
 {

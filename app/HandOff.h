@@ -30,5 +30,9 @@ void HandOffFrom(const Forms::Screen &screen);
 // Every screen to where the active one stands, then the next one takes over.
 void HandOffTo(ScreenId next);
 
+// Lets the next screen prepare itself once the active one is on view (Screen::Prepare): after the
+// frame that shows it, in the moment before the person's next key or click.
+void PrepareNext(ScreenId next);
+
 // Hides the screens a screen can have come from, once it is active.
 void HideScreens(std::initializer_list<ScreenId> screens);

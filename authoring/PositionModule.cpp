@@ -60,7 +60,7 @@ QByteArray Line(const Prefix &prefix, int value)
 }
 
 // A value in the signed form: a blank and the digits, or a minus sign and the digits; no other
-// blanks, no leading zeros, within the 16-bit range.
+// blanks, no leading zeros. Whether it is within the 16-bit range is the caller's to check.
 bool SignedValue(QByteArrayView text, int &value)
 {
     if (text.size() < 2 || text.size() > 7 || (text[0] != ' ' && text[0] != '-'))
@@ -75,7 +75,7 @@ bool SignedValue(QByteArrayView text, int &value)
         magnitude = magnitude * 10 + (d - '0');
     }
     value = text[0] == '-' ? -magnitude : magnitude;
-    return value >= -32768 && value <= 32767;
+    return true;
 }
 
 // Reads a module line by line; every line must be exactly what the writer makes of the value found
@@ -133,6 +133,8 @@ struct Reader {
         if (!line.startsWith(wanted) || !SignedValue(line.sliced(wanted.size()), value))
             return Fail(
                 QStringLiteral("\"%1<number>\" expected, found \"%2\"").arg(QString::fromLatin1(wanted), Found()));
+        if (value < -32768 || value > 32767)
+            return Fail(QStringLiteral("%1 is outside -32768..32767").arg(value));
         if (!NudgeKeys::ValueAllowed(static_cast<NudgeKeys::Coordinate>(coordinate), value))
             return Fail(
                 QStringLiteral("a %1 of %2 twips; a width or height must be at least 1")
@@ -234,6 +236,58 @@ QString ReadPositions2(const QByteArray &text, AnswerTable &answers, ExplainTabl
         return reader.error;
     std::memcpy(answers, readAnswers, sizeof readAnswers);
     std::memcpy(explains, readExplains, sizeof readExplains);
+    return {};
+}
+
+namespace {
+
+// "" when an item stands within the screen's client area, otherwise where it stands, named by the
+// line of its first value in the module the writer makes.
+QString OffScreen(const Integer (&item)[5], int line, const QString &what)
+{
+    const int right = item[PosLeft] + item[PosWidth], bottom = item[PosTop] + item[PosHeight];
+    if (item[PosLeft] >= 0 && item[PosTop] >= 0 && right <= ScreenWidth && bottom <= ScreenHeight)
+        return {};
+    return QStringLiteral("line %1: %2 at left %3, top %4, %5 x %6 twips goes beyond the screen's %7 x %8 twips")
+        .arg(line)
+        .arg(what)
+        .arg(item[PosLeft])
+        .arg(item[PosTop])
+        .arg(item[PosWidth])
+        .arg(item[PosHeight])
+        .arg(ScreenWidth)
+        .arg(ScreenHeight);
+}
+
+// The lines before question 1's first value: the module's name, the procedure's line, an empty one.
+constexpr int HeaderLines = 3;
+
+} // namespace
+
+QString CheckOnScreen1(const ImageTable &images)
+{
+    for (int q = 1; q <= 60; ++q)
+        for (int p = 1; p <= 8; ++p)
+            if (QString fault = OffScreen(images[q][p], HeaderLines + (q - 1) * 33 + (p - 1) * 4 + 1,
+                    QStringLiteral("question %1, picture %2").arg(q).arg(p));
+                !fault.isEmpty())
+                return fault;
+    return {};
+}
+
+QString CheckOnScreen2(const AnswerTable &answers, const ExplainTable &explains)
+{
+    for (int q = 1; q <= 60; ++q) {
+        const int first = HeaderLines + (q - 1) * 18 + 1;
+        for (int r = 1; r <= 3; ++r)
+            if (QString fault = OffScreen(answers[q][r], first + (r - 1) * 4,
+                    QStringLiteral("question %1, response %2").arg(q).arg(QChar(u'A' + r - 1)));
+                !fault.isEmpty())
+                return fault;
+        if (QString fault = OffScreen(explains[q], first + 13, QStringLiteral("question %1, explanation box").arg(q));
+            !fault.isEmpty())
+            return fault;
+    }
     return {};
 }
 

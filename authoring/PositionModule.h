@@ -23,4 +23,9 @@ QString ReadPositions1(const QByteArray &text, PositionTables::ImageTable &image
 QString ReadPositions2(
     const QByteArray &text, PositionTables::AnswerTable &answers, PositionTables::ExplainTable &explains);
 
+// For the build: "" when every item of the tables stands within the question screen's client area,
+// otherwise the first that does not, named by its line in the module the writer makes.
+QString CheckOnScreen1(const PositionTables::ImageTable &images);
+QString CheckOnScreen2(const PositionTables::AnswerTable &answers, const PositionTables::ExplainTable &explains);
+
 } // namespace PositionModule

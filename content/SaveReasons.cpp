@@ -41,6 +41,10 @@ QString SaveFailureText(const SaveFile::Outcome &outcome)
         return ProgramTexts[ProgramFolderMissing];
     case Reason::NotFlushed:
         return ProgramTexts[ProgramNotFlushed];
+    case Reason::FileTooLarge:
+        return ProgramTexts[ProgramFileTooLarge];
+    case Reason::FolderPathTooLong:
+        return ProgramTexts[ProgramFolderPathTooLong];
     case Reason::System:
         break;
     }
@@ -54,6 +58,7 @@ QString DesktopFolderText(const QString &shown, const SaveFile::Outcome &outcome
         return ProgramTexts[ProgramNoDesktopFolder];
     const ProgramText says = outcome.reason == Reason::NotAFolder ? ProgramIsNotAFolder
         : outcome.reason == Reason::FolderUnreadable              ? ProgramHasUnreadableName
+        : outcome.reason == Reason::FolderPathTooLong             ? ProgramHasTooLongPath
                                                                   : ProgramDoesNotExist;
     return ProgramTexts[ProgramDesktopFolder] + QLatin1Char('\n') + shown + QLatin1Char('\n') + ProgramTexts[says];
 }

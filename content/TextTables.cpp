@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
@@ -87,6 +88,9 @@ constexpr Table Tables[] = {
     Row("programTexts", Place::Named, ProgramTexts, 0, ProgramTextNames, "program text"),
 };
 
+// The label texts, whose words make the saved files' names.
+constexpr const Table &LabelTable = Tables[2];
+
 constexpr qsizetype Size(const Table &table)
 {
     return qsizetype(table.rows + 1) * (table.columns + 1);
@@ -161,6 +165,8 @@ bool Strings(
     const QJsonArray array = value.toArray();
     if (!value.isArray() || array.size() != count) {
         error = QStringLiteral("%1: an array of %2 strings expected").arg(where).arg(count);
+        if (value.isArray())
+            error += QStringLiteral(", not %1").arg(array.size());
         return false;
     }
     for (int i = 0; i < count; ++i)
@@ -238,6 +244,40 @@ struct DuplicateKeys {
     }
 };
 
+// The named texts the program fills in: how many placeholders (%1, %2 ...) each must hold.
+constexpr struct {
+    const char *name;
+    int count;
+} Placeholders[] = {{"pictureDescription", 1}, {"countsAnswers", 3}, {"countsOneAnswer", 2}, {"countsLeftRight", 2},
+    {"countsLeftRightBoth", 3}, {"countsSenses", 2}, {"countsSensesAndRest", 3}, {"countsSensesAndOneRest", 2},
+    {"savedAs", 2}, {"reportAnswered", 2}, {"reportShare", 2}, {"reportPage", 2}, {"fewAnswers", 1},
+    {"leftPercent", 1}, {"rightPercent", 1}, {"visualPercent", 1}, {"auditoryPercent", 1}, {"brainPicture", 1},
+    {"redDot", 1}, {"leftRightScale", 1}, {"visualAuditoryScale", 1}, {"leftRightMarker", 1},
+    {"visualAuditoryMarker", 1}, {"answerLetter", 1}, {"placement", 2}, {"placementNoSenses", 1}};
+
+// "" when a named text holds every placeholder the program fills in and no other, otherwise what
+// is wrong: a text without its %1 would leave out what the person needs to read.
+QString PlaceholderFault(const QString &name, const QString &text)
+{
+    int count = 0;
+    for (const auto &each : Placeholders)
+        if (name == QLatin1String(each.name))
+            count = each.count;
+    const QString filled = count == 0 ? QStringLiteral("none here")
+        : count == 1                  ? QStringLiteral("%1")
+                                      : QStringLiteral("%1 to %") + QString::number(count);
+    for (int n = 1; n <= count; ++n)
+        if (!text.contains(QLatin1Char('%') + QString::number(n)))
+            return QStringLiteral("the placeholder %1 is missing; the program fills in %2")
+                .arg(QLatin1Char('%') + QString::number(n), filled);
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+)"));
+    for (const QRegularExpressionMatch &found : placeholder.globalMatch(text))
+        if (found.captured(1).toInt() > count)
+            return QStringLiteral("%1 is a placeholder the program does not fill in; it fills in %2")
+                .arg(found.captured(0), filled);
+    return {};
+}
+
 // Reads an object that names every entry of a table and nothing else.
 bool Named(const QJsonValue &value, const Table &table, QString *out, QString &error)
 {
@@ -251,6 +291,10 @@ bool Named(const QJsonValue &value, const Table &table, QString *out, QString &e
         const QString name = QLatin1String(table.names[i]);
         if (!Text(texts[name], where + QLatin1Char('.') + name, out[i], error))
             return false;
+        if (const QString fault = PlaceholderFault(name, out[i]); !fault.isEmpty()) {
+            error = where + QLatin1Char('.') + name + QStringLiteral(": ") + fault;
+            return false;
+        }
     }
     for (auto it = texts.begin(); it != texts.end(); ++it)
         if (!std::any_of(table.names + 1, table.names + table.columns + 1,
@@ -381,9 +425,15 @@ QString ReadJson(const QByteArray &json, Texts &texts)
                 &read[Offset(table) + 1], error, table.mayBeEmpty))
             return error;
 
+    // The words of the saved files' names: a path separator would send a file into another folder.
+    for (const int label : {int(LabelProgramName), int(LabelFileNameFor)})
+        if (read[Offset(LabelTable) + label].contains(QLatin1Char('/')))
+            return QStringLiteral("labelTexts[%1]: a path separator (\"/\") in a word of the saved files' names")
+                .arg(label - 1);
+
     const QJsonArray questions = root[QLatin1String("questions")].toArray();
     if (questions.size() != QuestionCount)
-        return QStringLiteral("questions: an array of %1 questions expected").arg(QuestionCount);
+        return QStringLiteral("questions: an array of %1 questions expected, not %2").arg(QuestionCount).arg(questions.size());
     for (int q = 1; q <= QuestionCount; ++q) {
         error = ReadQuestion(questions[q - 1], q, read);
         if (!error.isEmpty())
@@ -395,9 +445,10 @@ QString ReadJson(const QByteArray &json, Texts &texts)
         if (table.place == Place::Evaluations) {
             const QJsonArray rows = value.toArray();
             if (rows.size() != table.rows)
-                return QStringLiteral("%1: an array of %2 evaluations expected")
+                return QStringLiteral("%1: an array of %2 evaluations expected, not %3")
                     .arg(QLatin1String(table.key))
-                    .arg(table.rows);
+                    .arg(table.rows)
+                    .arg(rows.size());
             for (int e = 1; e <= table.rows; ++e)
                 if (!Strings(rows[e - 1], table.columns,
                         QStringLiteral("%1[%2] (evaluation %3)").arg(QLatin1String(table.key)).arg(e - 1).arg(e),

@@ -178,7 +178,10 @@ enum ProgramText : int {
     ProgramFewAnswers, // %1 the fewest answers an evaluation rests on
     ProgramFiguresMove,
     ProgramReportNotSaved, // before the PDF's name in the message of a failed save
-    ProgramTextCount = ProgramReportNotSaved
+    ProgramFileTooLarge,
+    ProgramFolderPathTooLong,
+    ProgramHasTooLongPath, // after the desktop folder's name
+    ProgramTextCount = ProgramHasTooLongPath
 };
 
 // The names of the program texts in content/texts.json, by number.
@@ -192,7 +195,7 @@ inline constexpr const char *ProgramTextNames[ProgramTextCount + 1] = {"", "noSp
     "savedAs", "homeFolder", "reportSubject", "reportFraming", "reportAnswered", "reportShare", "reportShareNote",
     "reportAnswers", "reportNotAnswered", "reportPage", "readOnlyFile", "notAFolder", "folderUnreadable", "notFlushed",
     "isNotAFolder", "hasUnreadableName", "noDesktopFolder", "fewAnswers", "figuresMove",
-    "reportNotSaved"};
+    "reportNotSaved", "fileTooLarge", "folderPathTooLong", "hasTooLongPath"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 

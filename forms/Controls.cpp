@@ -481,10 +481,12 @@ const QPixmap &PictureBox::Picture() const
 
 void PictureBox::SetPicture(const QPixmap &picture, Drawer drawer)
 {
+    // The same picture again keeps what was drawn of it (drawn while the screen was hidden, say).
+    if (picture.isNull() || picture.cacheKey() != picture_.cacheKey() || !file_.isEmpty())
+        drawn_ = QImage();
     picture_ = picture;
     file_.clear();
     drawer_ = std::move(drawer);
-    drawn_ = QImage();
     update();
 }
 
@@ -510,8 +512,10 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), back_);
     const qreal ratio = devicePixelRatioF();
     if (ratio != 1 && drawer_) {
-        if (drawn_.devicePixelRatio() != ratio || drawn_.isNull())
+        if (drawn_.devicePixelRatio() != ratio || drawn_.isNull() || drawnFor_ != size()) {
             drawn_ = drawer_(ratio);
+            drawnFor_ = size();
+        }
         if (!drawn_.isNull()) {
             painter.drawImage(0, 0, drawn_);
             return;

@@ -268,7 +268,8 @@ private:
     mutable QString file_;
     const char *format_ = nullptr;
     Drawer drawer_;
-    QImage drawn_; // the picture at the ratio it was last drawn for
+    QImage drawn_;   // the picture at the ratio it was last drawn for
+    QSize drawnFor_; // and the box's size then
     QColor back_ = Qt::white;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -68,6 +69,8 @@ Reason ReasonOf(int error, At at)
         return Reason::DiskError;
     case EILSEQ:
         return Reason::NameCharacters;
+    case EFBIG:
+        return Reason::FileTooLarge;
     case EINVAL:
     case EOPNOTSUPP:
         // A name the file system will not take shows where the name is used; a flush it does not
@@ -100,6 +103,8 @@ Outcome FolderFailed(const QString &folder, int error)
         const bool something = ::stat(QFile::encodeName(folder).constData(), &found) == 0 && !S_ISDIR(found.st_mode);
         return {something ? Reason::NotAFolder : Reason::FolderMissing, error, {}};
     }
+    if (error == ENAMETOOLONG)
+        return {Reason::FolderPathTooLong, error, {}};
     return OutcomeAt(error, At::Name);
 }
 
@@ -170,8 +175,10 @@ bool StillNamed(int folder, const QByteArray &name, int fd)
         && SameFile(opened, named);
 }
 
-// Removes the temporary files in folder whose writer is gone (see the top of this file). A folder
-// one may not list, or a file one may not open, is left as it is.
+// Removes the temporary files in folder whose writer is gone (see the top of this file). Only the
+// saver's own are touched: in a folder others write in too, a file of that name may be anyone's,
+// and root may open them all. A folder one may not list, or a file one may not open, is left as it
+// is.
 void ClearLeftovers(int folder)
 {
     Descriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -189,7 +196,7 @@ void ClearLeftovers(int folder)
     for (const QByteArray &name : found) {
         const Descriptor fd(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat opened { };
-        if (fd.Open() && ::fstat(fd.Get(), &opened) == 0 && S_ISREG(opened.st_mode)
+        if (fd.Open() && ::fstat(fd.Get(), &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
             && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 && StillNamed(folder, name, fd.Get()))
             ::unlinkat(folder, name.constData(), 0);
     } // closing each lets go of its lock
@@ -298,6 +305,21 @@ QByteArray NameIn(const QString &path)
     return QFile::encodeName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
+// Where a file saved in the folder held open now is: the target, unless the folder at the target's
+// path is no longer the one held (it was moved while the file was written); then the held folder's
+// path now, as the system tells it.
+QString WhereSaved(int folder, const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString named = slash == 0 ? QStringLiteral("/") : path.left(slash);
+    struct stat held { }, there { };
+    if (::fstat(folder, &held) != 0
+        || (::stat(QFile::encodeName(named).constData(), &there) == 0 && SameFile(held, there)))
+        return path;
+    const QString now = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(folder));
+    return now.isEmpty() ? path : now + QLatin1Char('/') + path.mid(slash + 1);
+}
+
 } // namespace
 
 bool FolderAtFault(Reason reason)
@@ -307,6 +329,7 @@ bool FolderAtFault(Reason reason)
     case Reason::NotAFolder:
     case Reason::FolderUnreadable:
     case Reason::NoFolder:
+    case Reason::FolderPathTooLong:
         return true;
     default:
         return false;
@@ -333,6 +356,10 @@ Prepared::~Prepared()
 
 Prepared Prepare(const QString &path, const QByteArray &bytes, int newFileMode)
 {
+    // A file-size limit (ulimit -f) then fails the write with EFBIG, as a full disk would, instead of
+    // ending the program in the middle of it.
+    static const bool limitIsAFailure = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    Q_UNUSED(limitIsAFailure)
     Prepared prepared;
     prepared.path = path;
     prepared.folder = OpenFolder(path, prepared.outcome);
@@ -394,7 +421,7 @@ Outcome Replace(Prepared &prepared)
     const Descriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (listing.Open())
         ::fsync(listing.Get());
-    prepared.outcome.savedAs = prepared.path;
+    prepared.outcome.savedAs = WhereSaved(folder, prepared.path);
     prepared.folder.Close();
     return prepared.outcome;
 }
@@ -419,8 +446,17 @@ QString WriteWholeFile(const QString &path, const QByteArray &bytes)
     const Outcome outcome = Write(QFileInfo(path).absoluteFilePath(), bytes, 0666);
     if (!outcome.Failed())
         return {};
-    // A name taken by a link or a folder comes with no error number of its own.
-    return qt_error_string(outcome.error ? outcome.error : EEXIST);
+    // A name taken by a link, a folder or a device comes with no error number of its own.
+    switch (outcome.reason) {
+    case Reason::TakenByLink:
+        return QStringLiteral("the name is taken by a symbolic link");
+    case Reason::TakenByFolder:
+        return QStringLiteral("the name is taken by a folder");
+    case Reason::TakenByOther:
+        return QStringLiteral("not a regular file");
+    default:
+        return qt_error_string(outcome.error);
+    }
 }
 
 } // namespace SaveFile

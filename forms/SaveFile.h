@@ -8,7 +8,7 @@
 
 // Writing a file whole or not at all. The bytes go to a temporary file with a short name in the
 // target's folder; every write is checked and the file is flushed to the disk, and only then does it
-// take the target's name. Any failure (full disk, quota, device error) removes the
+// take the target's name. Any failure (full disk, quota, device error, a file-size limit) removes the
 // temporary file and leaves an earlier file of that name byte for byte as it was. A name held by a
 // symbolic link, a folder or anything but a regular file is refused: nothing is ever written through
 // a link, and nothing is created or changed outside the target's folder.
@@ -17,8 +17,9 @@
 // the program may give it, its owner and group, or for a new file its owner's read and write alone
 // (narrowed further by the umask). An earlier file the person may not write, or one no one may
 // write, is kept: the save is refused. A path must name its folder: a bare name is refused rather
-// than taken to mean the current folder. Each save also clears away the temporary files that saves
-// killed part way left in the folder, never one a save in progress still holds.
+// than taken to mean the current folder. Each save also clears away the temporary files of its own
+// user that saves killed part way left in the folder, never one a save in progress still holds.
+// A folder moved while the file is written takes the file with it, and the outcome says where.
 namespace SaveFile {
 
 // Why a save failed, for the caller to put in words a person understands.
@@ -40,6 +41,8 @@ enum class Reason {
     FolderUnreadable, // the folder's name has bytes that are not UTF-8, so the program cannot name it
     NoFolder,         // the path names no folder at all
     NotFlushed,       // the file system cannot flush the file to the disk on request
+    FileTooLarge,     // larger than the file system or the session's file-size limit allows
+    FolderPathTooLong, // the folder's own path is longer than the system takes
     System,           // any other: error holds the system's error number
 };
 
@@ -50,7 +53,8 @@ bool FolderAtFault(Reason reason);
 struct Outcome {
     Reason reason = Reason::None;
     int error = 0;   // the system's error number behind the reason, where there is one
-    QString savedAs; // on success, where the file is
+    QString savedAs; // on success, where the file is: the target, or its name in the folder's new
+                     // place when the folder was moved while the file was written
 
     bool Failed() const { return reason != Reason::None; }
 };

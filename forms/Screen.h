@@ -58,6 +58,9 @@ public:
 
     virtual void Load() { }
     virtual void Activate() { }
+    // Work the screen can do before it is shown, done while the person is still on the screen
+    // before it: showing it then takes less.
+    virtual void Prepare() { }
     // Lays out the controls that follow the screen's outer size, once every screen has it.
     virtual void FollowSize(double height, double width)
     {

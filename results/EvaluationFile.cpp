@@ -6,15 +6,14 @@
 #include "results/DesktopSave.h"
 #include "results/EvaluationText.h"
 
-#include <QStringEncoder>
+#include <langinfo.h>
 
 QString SaveEvaluation(QWidget *screen, const QString &evaluation)
 {
     const QString path = EvaluationText::FileName(
         DesktopPath, LabelTexts[LabelProgramName], LabelTexts[LabelFileNameFor], YourName, ProgramMode, EvalNumber);
-    // The system's 8-bit code page where it has one; UTF-8 where the system itself works in UTF-8.
-    QStringEncoder encoder(QStringEncoder::System);
-    const QByteArray bytes = encoder.encode(EvaluationText::Join(EvaluationText::Wrap(evaluation)));
+    const QByteArray bytes = EvaluationText::Encode(
+        EvaluationText::Join(EvaluationText::Wrap(evaluation)), ::nl_langinfo(CODESET));
     return SaveOnDesktop(screen, path, bytes,
         {FormCaptions[CaptionEvaluation], ProgramTexts[ProgramEvaluationNotSaved], ProgramTexts[ProgramTextFiles]});
 }

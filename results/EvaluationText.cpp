@@ -3,6 +3,8 @@
 
 #include "forms/LineBreak.h"
 
+#include <QStringEncoder>
+
 namespace EvaluationText {
 
 namespace {
@@ -77,6 +79,17 @@ QString FileName(const QString &desktopPath, const QString &title, const QString
     if (programMode == ProgramModes::Assessment)
         return desktopPath + title + forWord + nameBoxText + extension;
     return desktopPath + nameBoxText + QString::number(evalNumber) + extension;
+}
+
+QByteArray Encode(const QString &content, const char *codeset)
+{
+    QStringEncoder encoder(codeset);
+    if (encoder.isValid()) {
+        const QByteArray bytes = encoder.encode(content);
+        if (!encoder.hasError())
+            return bytes;
+    }
+    return content.toUtf8();
 }
 
 } // namespace EvaluationText

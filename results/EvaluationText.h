@@ -25,6 +25,10 @@ QStringList Wrap(const QString &boxText);
 // The file's whole content: every line ends with CR LF.
 QString Join(const QStringList &lines);
 
+// The file's bytes: in the character set the locale names (as nl_langinfo(CODESET) gives it) where
+// that set holds every character of the text, otherwise in UTF-8, which holds them all.
+QByteArray Encode(const QString &content, const char *codeset);
+
 // The file's path. Assessment mode: the desktop folder, the title, " for " and the name box's text
 // as it stands (a blank and the trimmed name), ".TXT". Other modes: the desktop folder, the name
 // box's text and the evaluation number, ".TXT", so each evaluation can be saved on its own. The

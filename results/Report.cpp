@@ -95,10 +95,12 @@ Laid Lay(const QString &text, const QFont &font, const QColor &color, double wid
     return Lay(QList<Span> {{text, font, color}}, width, alignment);
 }
 
-double Height(const Laid &laid)
+// The height of laid lines: of them all, or of the first lines of them when fewer are asked for.
+double Height(const Laid &laid, int lines = -1)
 {
+    const int count = lines < 0 ? laid->lineCount() : std::min(lines, laid->lineCount());
     double height = 0;
-    for (int i = 0; i < laid->lineCount(); ++i)
+    for (int i = 0; i < count; ++i)
         height += laid->lineAt(i).height();
     return height;
 }
@@ -186,7 +188,7 @@ void DrawPicture(QPainter &painter, const PictureEntry &entry, QPointF at)
 }
 
 // The title: as large as fits on one line, down to 11 points; a name longer than that wraps.
-Laid Title(const QString &title, double width)
+Laid LayTitle(const QString &title, double width)
 {
     for (const double points : {22.0, 18.0, 15.0, 13.0}) {
         const Laid laid = Lay(title, Font(Face::Serif, points, true), Forms::Navy, width, Qt::AlignLeft);
@@ -212,14 +214,30 @@ Laid Share(const QString &name, int percent, int count, int of, double width, Qt
         width, alignment);
 }
 
-// Page 1 from the figure down: the brain with the red dot, the four percentages around it.
-void Figure(Pages &pages, const Result &result)
+// The brain with the red dot, the four percentages around it. It stands at the same place on every
+// report but where the heading above it is taller; where it no longer fits below the heading (a
+// name hundreds of letters long), it starts page 2, whole.
+void FlowBrainWithShares(Pages &pages, const Result &result)
 {
-    const double top = std::max(FigureTop, pages.y + 200);
     const QJsonObject brain = PictureSource::ScreenPicture(QStringLiteral("brain"));
     const QJsonObject dot = PictureSource::ScreenPicture(QStringLiteral("reddot"));
     const QJsonArray size = brain.value(QLatin1String("size")).toArray();
     const double width = size.at(0).toDouble() * PixelTwips, height = size.at(1).toDouble() * PixelTwips;
+    const double side = (pages.paper.width() - width) / 2 - pages.Left() - 200;
+    const Laid auditory = Share(LabelTexts[LabelAuditory], result.auditoryPercent, result.auditory,
+        result.visual + result.auditory, pages.Width(), Qt::AlignHCenter);
+    const Laid visual = Share(LabelTexts[LabelVisual], result.visualPercent, result.visual,
+        result.visual + result.auditory, pages.Width(), Qt::AlignHCenter);
+    const Laid left = Share(
+        LabelTexts[LabelLeft], result.leftPercent, result.left, result.left + result.right, side, Qt::AlignRight);
+    const Laid right = Share(
+        LabelTexts[LabelRight], result.rightPercent, result.right, result.left + result.right, side, Qt::AlignLeft);
+
+    double top = std::max(FigureTop, pages.y + 200);
+    if (top + BrainBelowFigure + height + 110 + Height(visual) > pages.Bottom()) {
+        pages.NewPage();
+        top = pages.y;
+    }
     const QPointF brainAt((pages.paper.width() - width) / 2, top + BrainBelowFigure);
     // The dot stands where the results screen puts it over the same picture.
     const QPointF dotAt = brainAt
@@ -231,23 +249,18 @@ void Figure(Pages &pages, const Result &result)
         DrawShapes(painter, brainShapes, brainAt);
         DrawShapes(painter, dotShapes, dotAt);
     });
-
-    const double side = brainAt.x() - pages.Left() - 200;
-    const Laid auditory = Share(LabelTexts[LabelAuditory], result.auditoryPercent, result.auditory,
-        result.visual + result.auditory, pages.Width(), Qt::AlignHCenter);
-    const Laid visual = Share(LabelTexts[LabelVisual], result.visualPercent, result.visual,
-        result.visual + result.auditory, pages.Width(), Qt::AlignHCenter);
-    const Laid left = Share(
-        LabelTexts[LabelLeft], result.leftPercent, result.left, result.left + result.right, side, Qt::AlignRight);
-    const Laid right = Share(
-        LabelTexts[LabelRight], result.rightPercent, result.right, result.left + result.right, side, Qt::AlignLeft);
     pages.Place(auditory, QPointF(pages.Left(), top));
     const double middle = brainAt.y() + height / 2 - Height(left) / 2;
     pages.Place(left, QPointF(pages.Left(), middle));
     pages.Place(right, QPointF(brainAt.x() + width + 200, middle));
     pages.Place(visual, QPointF(pages.Left(), brainAt.y() + height + 110));
     pages.y = brainAt.y() + height + 110 + Height(visual) + 160;
+}
 
+// Under the figure: what the drawing stands for, what the figures rest on and how little moves
+// them.
+void FlowFigureNotes(Pages &pages, const Result &result)
+{
     // The drawing is the popular idea's map, not a picture of the person's brain: the page says so
     // as the results screen does.
     const bool senses = result.visual + result.auditory > 0;
@@ -258,7 +271,7 @@ void Figure(Pages &pages, const Result &result)
     // What the figures rest on, in the words of the results screen, and how little moves them.
     QStringList codes;
     for (const ResultRecord::Answer &answer : result.answers)
-        if (answer.question >= 1 && answer.question <= 60 && answer.response >= 1 && answer.response <= 3)
+        if (answer.question >= 1 && answer.question <= 60 && ResultRecord::Chosen(answer))
             codes << AnswerCodes[answer.question][answer.response];
     const Laid counts = Lay(
         AnswerCounts::Sentence(AnswerCounts::Count(codes)) + QStringLiteral("  ") + ProgramTexts[ProgramFiguresMove],
@@ -275,14 +288,15 @@ void Figure(Pages &pages, const Result &result)
 
 void FirstPage(Pages &pages, const Result &result)
 {
-    pages.Flow(Title(Report::Title(result.name), pages.Width()));
+    pages.Flow(LayTitle(Title(result.name), pages.Width()));
     pages.y += 60;
     pages.Flow(Lay(QLocale().toString(result.written.date(), QLocale::LongFormat), Font(Face::Sans, 11, false), Ink,
         pages.Width(), Qt::AlignLeft));
     pages.y += 140;
     pages.Flow(
         Lay(ProgramTexts[ProgramReportFraming], Font(Face::Sans, 9.5, false), Faint, pages.Width(), Qt::AlignLeft));
-    Figure(pages, result);
+    FlowBrainWithShares(pages, result);
+    FlowFigureNotes(pages, result);
 
     pages.y += 240;
     const Laid heading
@@ -378,7 +392,7 @@ double Height(const QList<Row> &rows)
     return height;
 }
 
-void Drawings(Pages &pages, const QList<Row> &rows, double left)
+void FlowDrawings(Pages &pages, const QList<Row> &rows, double left)
 {
     for (const Row &row : rows) {
         pages.y += RowSpace;
@@ -393,69 +407,94 @@ void Drawings(Pages &pages, const QList<Row> &rows, double left)
     }
 }
 
+// One part of a question as the page shows it: lines of text or rows of drawings, from a left
+// edge, after a space above it.
+struct Part {
+    double above = 0;
+    Laid lines;
+    QList<Row> drawings;
+    double left = 0;
+};
+
+// The height parts take from the top of the first, the space above it not counted; the last one
+// counted to its first lines only, when lastLines says how many.
+double Height(const std::vector<Part> &parts, int lastLines = -1)
+{
+    double height = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Part &part = parts[i];
+        height += (i > 0 ? part.above : 0)
+            + (part.lines ? Height(part.lines, i + 1 == parts.size() ? lastLines : -1) : Height(part.drawings));
+    }
+    return height;
+}
+
+// Flows parts from the top of the first: the space above the first is the caller's to give.
+void FlowParts(Pages &pages, const std::vector<Part> &parts)
+{
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            pages.y += parts[i].above;
+        if (parts[i].lines)
+            pages.Flow(parts[i].lines, parts[i].left);
+        else
+            FlowDrawings(pages, parts[i].drawings, parts[i].left);
+    }
+}
+
 // A question as asked, with the response chosen, what it is classed as and what it reveals.
-void Question(Pages &pages, const Result &result, int position)
+void FlowQuestion(Pages &pages, const Result &result, int position)
 {
     const ResultRecord::Answer &answer = result.answers[position - 1];
     const int q = std::clamp(answer.question, 1, 60), r = answer.response;
+    const bool chosen = ResultRecord::Chosen(answer);
     const QFont body = Font(Face::Sans, 10, false), bold = Font(Face::Sans, 10, true);
     const double indent = 360, left = pages.Left() + indent, width = pages.Width() - indent;
-    const auto firstLines = [](const Laid &laid, int lines) {
-        double height = 0;
-        for (int i = 0; i < std::min(lines, laid->lineCount()); ++i)
-            height += laid->lineAt(i).height();
-        return height;
-    };
 
-    const Laid heading = Lay(LabelTexts[LabelQuestionNumber].left(9) + QString::number(position)
-            + LabelTexts[LabelNumberOf] + QString::number(result.answers.size()),
-        Font(Face::Serif, 12, true), Forms::Navy, pages.Width(), Qt::AlignLeft);
-    const Laid stem = Lay(StemWords(q), Font(Face::Sans, 10.5, false), Ink, width, Qt::AlignLeft);
-    const QList<Row> stemPictures = DrawingRows(PicturesOn(q, 0), width);
-    const double separator = position > 1 ? 160 : 0;
-    const bool chosen = r >= 1 && r <= 3;
+    // The question as asked: its heading, its stem, the stem's drawings.
+    const std::vector<Part> asked = {
+        {0,
+            Lay(LabelTexts[LabelQuestionNumber].left(9) + QString::number(position) + LabelTexts[LabelNumberOf]
+                    + QString::number(result.answers.size()),
+                Font(Face::Serif, 12, true), Forms::Navy, pages.Width(), Qt::AlignLeft),
+            {}, pages.Left()},
+        {40, Lay(StemWords(q), Font(Face::Sans, 10.5, false), Ink, width, Qt::AlignLeft), {}, left},
+        {0, {}, DrawingRows(PicturesOn(q, 0), width), left},
+    };
+    // The answer: the response chosen and its drawings, its classification and its explanation; or
+    // that none was chosen.
     const QString response
         = chosen ? AsWords(AnswerTexts[q][r], PicturesOn(q, r)) : ProgramTexts[ProgramReportNotAnswered];
-    const Laid given = Lay(
-        {{LabelTexts[LabelYourAnswer] + QLatin1Char(' '), bold, Ink}, {response, body, Ink}}, width, Qt::AlignLeft);
-    const QList<Row> responsePictures = chosen ? DrawingRows(PicturesOn(q, r), width) : QList<Row>();
-    const Laid summary = Lay(chosen ? SummaryTexts[q][r] : QString(), body, Forms::Red, width, Qt::AlignLeft);
-    const Laid explanation = Lay(chosen ? ExplanationTexts[q][r] : QString(), body, Ink, width, Qt::AlignLeft);
+    std::vector<Part> answered
+        = {{80, Lay({{LabelTexts[LabelYourAnswer] + QLatin1Char(' '), bold, Ink}, {response, body, Ink}}, width,
+                     Qt::AlignLeft),
+            {}, left}};
+    if (chosen) {
+        answered.push_back({0, {}, DrawingRows(PicturesOn(q, r), width), left});
+        answered.push_back({40, Lay(SummaryTexts[q][r], body, Forms::Red, width, Qt::AlignLeft), {}, left});
+        answered.push_back({40, Lay(ExplanationTexts[q][r], body, Ink, width, Qt::AlignLeft), {}, left});
+    }
+
     // A question is read as one piece: the whole of it starts on a new page unless it fits on this
     // one. Only a question taller than a page is broken, and then as before: the heading with the
     // stem, the response with its classification and the start of its explanation.
-    const double stemPart = separator + Height(heading) + 40 + Height(stem) + Height(stemPictures) + 80;
-    const double answerPart = chosen
-        ? Height(given) + Height(responsePictures) + 40 + Height(summary) + 40 + Height(explanation)
-        : Height(given);
-    pages.Keep(stemPart + answerPart <= pages.Bottom() - Margin ? stemPart + answerPart : stemPart);
+    const double separator = position > 1 ? 160 : 0;
+    const double askedHeight = separator + Height(asked) + answered.front().above;
+    const double whole = askedHeight + Height(answered);
+    pages.Keep(whole <= pages.Bottom() - Margin ? whole : askedHeight);
     if (separator > 0 && pages.y > Margin) {
-        const double y = pages.y, right = pages.Left() + pages.Width();
-        const double from = pages.Left();
+        const double y = pages.y, from = pages.Left(), right = pages.Left() + pages.Width();
         pages.Add([=](QPainter &painter) {
             painter.setPen(QPen(Rule, 10));
             painter.drawLine(QPointF(from, y), QPointF(right, y));
         });
         pages.y += separator;
     }
-    pages.Flow(heading);
-    pages.y += 40;
-    pages.Flow(stem, left);
-    Drawings(pages, stemPictures, left);
-    pages.y += 80;
-
-    if (!chosen) {
-        pages.Flow(given, left);
-        pages.y += 260;
-        return;
-    }
-    pages.Keep(Height(given) + Height(responsePictures) + 40 + Height(summary) + 40 + firstLines(explanation, 2));
-    pages.Flow(given, left);
-    Drawings(pages, responsePictures, left);
-    pages.y += 40;
-    pages.Flow(summary, left);
-    pages.y += 40;
-    pages.Flow(explanation, left);
+    FlowParts(pages, asked);
+    pages.y += answered.front().above;
+    if (chosen)
+        pages.Keep(Height(answered, 2));
+    FlowParts(pages, answered);
     pages.y += 260;
 }
 
@@ -469,7 +508,7 @@ void Compose(Pages &pages, const Result &result)
         ProgramTexts[ProgramReportAnswers], Font(Face::Serif, 18, true), Forms::Navy, pages.Width(), Qt::AlignLeft));
     pages.y += 240;
     for (int position = 1; position <= result.answers.size(); ++position)
-        Question(pages, result, position);
+        FlowQuestion(pages, result, position);
 }
 
 } // namespace
@@ -519,13 +558,13 @@ void Paint(QPagedPaintDevice &device, const Result &result)
     }
 }
 
-QByteArray Pdf(const Result &result)
+QByteArray Pdf(const Result &result, const QPageSize &paper)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(PaperFor(QLocale()), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
+        writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
         const QString title = Title(result.name);
         writer.setTitle(title);
         writer.setCreator(Maker());

@@ -35,7 +35,7 @@ void Paint(QPagedPaintDevice &device, const ResultRecord::Result &result);
 
 // The report as a PDF document on the locale's paper: its title, author and subject in the
 // document's description, and the result attached as cortexia-result.json.
-QByteArray Pdf(const ResultRecord::Result &result);
+QByteArray Pdf(const ResultRecord::Result &result, const QPageSize &paper = PaperFor(QLocale()));
 
 // The name of the file the result is attached under.
 inline constexpr char AttachmentName[] = "cortexia-result.json";

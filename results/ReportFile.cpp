@@ -52,6 +52,12 @@ QString SaveReport(QWidget *screen)
 void PrintReport(QWidget *screen)
 {
     const ResultRecord::Result result = CurrentResult();
+    // Printed to a file, the report is the very file Save as PDF writes: private from its first
+    // byte, titled, and with the result attached.
     PrintPreview::Show(
-        screen, Report::PaperFor(QLocale()), [result](QPrinter *printer) { Report::Paint(*printer, result); });
+        screen, Report::PaperFor(QLocale()), Report::Title(result.name),
+        [result](QPrinter *printer) { Report::Paint(*printer, result); },
+        [screen, result](const QString &path, const QPageLayout &layout) {
+            SaveChosen(screen, path, Report::Pdf(result, layout.pageSize()), ReportSaveTexts());
+        });
 }

@@ -23,12 +23,14 @@ QJsonObject Four(int visual, int auditory, int left, int right)
 int Answered(const Result &result)
 {
     return static_cast<int>(std::count_if(result.answers.begin(), result.answers.end(),
-        [](const Answer &answer) { return answer.response >= 1 && answer.response <= 3; }));
+        [](const Answer &answer) { return Chosen(answer); }));
 }
 
 QString IsoTime(const QDateTime &time)
 {
-    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
+    // ISO 8601 writes an offset in whole minutes: one with seconds would name another instant.
+    const int offset = time.offsetFromUtc();
+    return (offset % 60 == 0 ? time.toOffsetFromUtc(offset) : time.toUTC()).toString(Qt::ISODate);
 }
 
 QByteArray Json(const Result &result, const QString &programVersion)
@@ -36,7 +38,7 @@ QByteArray Json(const Result &result, const QString &programVersion)
     QJsonArray questions;
     for (int i = 0; i < result.answers.size(); ++i) {
         const Answer &answer = result.answers[i];
-        const bool chosen = answer.response >= 1 && answer.response <= 3;
+        const bool chosen = Chosen(answer);
         questions.append(
             QJsonObject {{QStringLiteral("position"), i + 1}, {QStringLiteral("question"), answer.question},
                 {QStringLiteral("response"),

@@ -30,13 +30,20 @@ struct Result {
 // fields it does not know.
 constexpr int FormatVersion = 1;
 
+// Whether a response was chosen: A, B or C.
+inline bool Chosen(const Answer &answer)
+{
+    return answer.response >= 1 && answer.response <= 3;
+}
+
 // How many of the questions asked have a response.
 int Answered(const Result &result);
 
 // The attached file, cortexia-result.json: UTF-8 JSON, as docs/result-format.md describes it.
 QByteArray Json(const Result &result, const QString &programVersion);
 
-// A point in time as the file writes it: ISO 8601 to the second, with the offset from UTC.
+// A point in time as the file writes it: ISO 8601 to the second, with the offset from UTC; in UTC
+// ("Z") where the offset is not a whole number of minutes.
 QString IsoTime(const QDateTime &time);
 
 // The document's description for PDF readers (an XMP packet): its title, its author, its subject,

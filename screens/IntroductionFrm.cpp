@@ -51,6 +51,8 @@ void IntroductionFrm::Activate()
 {
     QuestionDraw::Draw(QuestionOrder, PreviousOrder, ProgramMode, Random::Next);
     HideScreens({ScreenId::Welcome});
+    // The first question is drawn now: the question screen gets it ready while this one is read.
+    PrepareNext(ScreenId::Question);
 }
 
 void IntroductionFrm::BeginQuestions()

@@ -5,12 +5,22 @@ namespace NameFilter {
 
 namespace {
 
+bool IsJoiner(int code)
+{
+    return code == 0x200C || code == 0x200D;
+}
+
 // Line and paragraph separators, format characters, and surrogate code units standing alone: they
 // are no character, and two left apart by a dropped character would join into one nobody typed (a
 // tag character, say).
 bool Unseen(int code)
 {
     if (code >= 0xD800 && code <= 0xDFFF)
+        return true;
+    if (IsJoiner(code))
+        return false;
+    // Letters drawn as nothing: the Hangul fillers.
+    if (code == 0x115F || code == 0x1160 || code == 0x3164 || code == 0xFFA0)
         return true;
     const QChar::Category category = QChar::category(char32_t(code));
     return category == QChar::Separator_Line || category == QChar::Separator_Paragraph
@@ -43,14 +53,20 @@ QString FilterText(const QString &text)
     return kept;
 }
 
-QString TrimBlanks(const QString &text)
+QString TrimName(const QString &text)
 {
+    const auto trimmed = [](QChar c) { return c.isSpace() || IsJoiner(c.unicode()); };
     qsizetype from = 0, to = text.size();
-    while (from < to && text.at(from) == QLatin1Char(' '))
+    while (from < to && trimmed(text.at(from)))
         ++from;
-    while (to > from && text.at(to - 1) == QLatin1Char(' '))
+    while (to > from && trimmed(text.at(to - 1)))
         --to;
-    return text.mid(from, to - from);
+    QString name;
+    name.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i)
+        if (!(IsJoiner(text.at(i).unicode()) && IsJoiner(text.at(i - 1).unicode())))
+            name.append(text.at(i));
+    return name;
 }
 
 } // namespace NameFilter

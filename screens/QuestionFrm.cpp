@@ -15,6 +15,9 @@
 #include "forms/LineBreak.h"
 #include "screens/QuestionPicture.h"
 
+#include <QPointer>
+#include <QTimer>
+
 using namespace Forms;
 using Fonts::Face;
 using namespace PositionTables;
@@ -187,17 +190,57 @@ void QuestionFrm::DisplayQuestion(Integer quest)
     const int q = QuestionOnScreen();
     if (q == 0)
         return;
-    SetQuestionCaptions(q);
-    PlaceExplanation(q);
+    LayOutQuestion(q);
     ShowRecordedResponse(q);
-    for (int r = 1; r <= 3; ++r)
-        PlaceFrom(Answer[r - 1], AnswerPositions[q][r]);
-    for (int i = 0; i <= 7; ++i)
-        ShowPicture(q, i);
     SetSpokenNames(q);
 
     HandOffFrom(*this);
     Show();
+}
+
+void QuestionFrm::LayOutQuestion(int q)
+{
+    SetQuestionCaptions(q);
+    PlaceExplanation(q);
+    for (int r = 1; r <= 3; ++r)
+        PlaceFrom(Answer[r - 1], AnswerPositions[q][r]);
+    for (int i = 0; i <= 7; ++i)
+        ShowPicture(q, i);
+}
+
+void QuestionFrm::Prepare()
+{
+    // Begin Questions shows question 1. Where the screen's pixels are denser than the bitmaps', its
+    // pictures are drawn afresh and its text at that density for the first time: that is done now,
+    // on the hidden screen, each control drawn off screen once, so the pictures are kept drawn and
+    // the glyphs at hand when it is shown.
+    const qreal ratio = devicePixelRatioF();
+    if (IsActive() || ratio == 1 || QuestionOrder[0] < 1)
+        return;
+    const int q = QuestionOrder[1];
+    if (q < 1 || q > 60)
+        return;
+    LayOutQuestion(q);
+    QList<QPointer<QWidget>> controls;
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control->isVisibleTo(this))
+            controls << control;
+    DrawOffScreen(controls, ratio);
+}
+
+void QuestionFrm::DrawOffScreen(QList<QPointer<QWidget>> controls, qreal ratio)
+{
+    // One control at a time, each in a turn of the event loop of its own, so a key or a click is
+    // never kept waiting for more than one; once the screen is shown, what is left is drawn there.
+    if (controls.isEmpty() || IsActive())
+        return;
+    if (const QPointer<QWidget> control = controls.takeFirst()) {
+        QImage offScreen((QSizeF(control->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        offScreen.setDevicePixelRatio(ratio);
+        offScreen.fill(Qt::transparent);
+        control->render(&offScreen);
+    }
+    QTimer::singleShot(0, this, [this, controls, ratio] { DrawOffScreen(controls, ratio); });
 }
 
 void QuestionFrm::ShowQuestionNumber(int quest, int count)

@@ -4,6 +4,8 @@
 #include "forms/Integer.h"
 #include "forms/Screen.h"
 
+#include <QList>
+#include <QPointer>
 #include <optional>
 
 // One question of the assessment at a time, in the asking state (answer and move on) or the
@@ -18,6 +20,7 @@ public:
     void KeyDown(int &keyCode, int shift, bool repeat) override;
     // Handed over to, the screen starts at the first question of the order.
     void TakeOver() override;
+    void Prepare() override;
 
     // Fills the screen for a position of the order (0 wraps to the last, past the last to the
     // first), makes it the current one and shows the screen.
@@ -44,6 +47,9 @@ public:
     Forms::Button *GoToResults, *NextQuestion, *ExitBut, *SavePositions, *Back;
 
 private:
+    // The stem, the responses, the explanation box and the pictures of question q, in place.
+    void LayOutQuestion(int q);
+    void DrawOffScreen(QList<QPointer<QWidget>> controls, qreal ratio);
     void ChooseResponse(int index);
     void ImgClick(int index);
     void NextPosition();

@@ -83,7 +83,7 @@ void WelcomeFrm::UserNameKeyPress(int &code)
 {
     if (code == KeyCodes::CharReturn) {
         code = KeyCodes::CharBlank; // the box receives a blank at the caret, in front of the trimmed name
-        UserName->SetTextCaretAtStart(NameFilter::TrimBlanks(UserName->text()));
+        UserName->SetTextCaretAtStart(NameFilter::TrimName(UserName->text()));
         if (UserName->text().isEmpty() && ProgramMode != ProgramModes::LayoutAuthoring)
             return;
         HandOffTo(ScreenId::Introduction);

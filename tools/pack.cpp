@@ -43,11 +43,15 @@ Packed Pack(const char *kind, const QList<QByteArray> &in)
         static PositionTables::ImageTable images;
         out.error = PositionModule::ReadPositions1(in[0], images);
         if (out.error.isEmpty())
+            out.error = PositionModule::CheckOnScreen1(images);
+        if (out.error.isEmpty())
             out.bytes = PackedPositions::Pack1(images);
     } else {
         static PositionTables::AnswerTable answers;
         static PositionTables::ExplainTable explains;
         out.error = PositionModule::ReadPositions2(in[0], answers, explains);
+        if (out.error.isEmpty())
+            out.error = PositionModule::CheckOnScreen2(answers, explains);
         if (out.error.isEmpty())
             out.bytes = PackedPositions::Pack2(answers, explains);
     }

@@ -137,12 +137,69 @@ private slots:
         QTest::newRow("code missing") << changed("(\"codes\": \\[\\s*)\"0011\",", "\\1")
                                       << question1 + ".codes: an array of 3 strings expected";
 
+        // Every array of a fixed length, one entry short and one too many: an entry too many would
+        // be dropped without a word, one short would leave a text the program shows empty.
+        const QByteArray aString = "\"(?:[^\"\\\\]|\\\\.)*\""; // a JSON string, escapes and all
+        const QString evaluation1 = QStringLiteral("evaluations[0] (evaluation 1)");
+        const struct {
+            const char *array;    // as a pattern up to the array's opening bracket
+            const char *name;     // as the row names it
+            const char *entry;    // an entry of its kind
+            QString where;        // as the error names it
+            int length;
+        } arrays[] = {
+            {"\"formCaptions\": \\[", "screen captions", "\"Caption\"", QStringLiteral("formCaptions"), 10},
+            {"\"buttonCaptions\": \\[", "button captions", "\"Button\"", QStringLiteral("buttonCaptions"), 10},
+            {"\"labelTexts\": \\[", "label texts", "\"Label\"", QStringLiteral("labelTexts"), 20},
+            {"\"stem\": \\[", "stem lines", "\"A third line\"", question1 + ".stem", 2},
+            {"\"responses\": \\[", "responses", "\"D. A fourth response\"", question1 + ".responses", 3},
+            {"\"explanations\": \\[", "explanations", "\"A fourth explanation.\"", question1 + ".explanations", 3},
+            {"\"summaries\": \\[", "summaries", "\"D:  Left\"", question1 + ".summaries", 3},
+            {"\"codes\": \\[", "codes", "\"0010\"", question1 + ".codes", 3},
+            {"\"evaluations\": \\[\\s*\\[", "evaluation paragraphs", "\", and an eighth paragraph.\"", evaluation1, 7},
+        };
+        for (const auto &a : arrays) {
+            const QString expected = QStringLiteral("%1: an array of %2 strings expected, not ").arg(a.where).arg(a.length);
+            QTest::addRow("%s, one too many", a.name)
+                << changed(QByteArray("(") + a.array + "\\s*)", QByteArray("\\1") + a.entry + ", ")
+                << expected + QString::number(a.length + 1);
+            QTest::addRow("%s, one too few", a.name)
+                << changed(QByteArray("(") + a.array + "\\s*)" + aString + ",\\s*", "\\1")
+                << expected + QString::number(a.length - 1);
+        }
+        QTest::newRow("questions, one too many") << changed("(\"questions\": \\[\\s*)(\\{(?:[^{}]|\\{[^{}]*\\})*\\})",
+            "\\1\\2, \\2") << "questions: an array of 60 questions expected, not 61";
+        QTest::newRow("evaluations, one too many") << changed("(\"evaluations\": \\[\\s*)(\\[[^\\]]*\\])",
+            "\\1\\2, \\2") << "evaluations: an array of 25 evaluations expected, not 26";
+        QTest::newRow("evaluations, one too few") << changed("(\"evaluations\": \\[\\s*)\\[[^\\]]*\\],\\s*", "\\1")
+                                                  << "evaluations: an array of 25 evaluations expected, not 24";
+
         // The program's own texts: each by its name, and no name the program does not know.
         QTest::newRow("unknown program text")
             << changed("\"programTexts\": \\{", "\"programTexts\": { \"hello\": \"Hello\",")
             << "programTexts.hello: not a known program text";
         QTest::newRow("program text missing")
             << changed("\"back\": \"Back\",\\s*", "") << "programTexts.back: a string expected";
+        // A text the program fills in holds every placeholder it fills, and no other; the words of
+        // the saved files' names hold no path separator.
+        QTest::newRow("saved line without its placeholders")
+            << changed("(\"savedAs\": )" + aString, "\\1\"Saved\"")
+            << "programTexts.savedAs: the placeholder %1 is missing; the program fills in %1 to %2";
+        QTest::newRow("saved line without its folder")
+            << changed("(\"savedAs\": )" + aString, "\\1\"Saved as %1\"")
+            << "programTexts.savedAs: the placeholder %2 is missing; the program fills in %1 to %2";
+        QTest::newRow("a placeholder nothing fills")
+            << changed("(\"reportAnswered\": )" + aString, "\\1\"You answered %1 of the %2 questions, %3.\"")
+            << "programTexts.reportAnswered: %3 is a placeholder the program does not fill in; it fills in %1 to %2";
+        QTest::newRow("spoken dot without its place")
+            << changed("(\"redDot\": )" + aString, "\\1\"A red dot\"")
+            << "spokenTexts.redDot: the placeholder %1 is missing; the program fills in %1";
+        QTest::newRow("a path in the program's name")
+            << changed("\"Cortexia\"", "\"Cortexia/..\"")
+            << "labelTexts[2]: a path separator (\"/\") in a word of the saved files' names";
+        QTest::newRow("a path in the word before the name")
+            << changed("\" for \"", "\" for /../../\"")
+            << "labelTexts[19]: a path separator (\"/\") in a word of the saved files' names";
 
         // A byte-order mark: the JSON reader skips it, but an editor that writes one may write
         // anything else, and the check for keys given twice reads the bytes themselves.

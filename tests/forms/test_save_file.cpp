@@ -23,6 +23,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -256,6 +257,11 @@ private slots:
         // The folder's name is not UTF-8, so its name as the program holds it names nothing.
         QTest::newRow("folder whose name cannot be read")
             << QStringLiteral("Bur\uFFFDeau/Ann.TXT") << true << "cannot read";
+        // A folder's path longer than the system takes (4,096 bytes): the folder is at fault, so the
+        // file may still go elsewhere.
+        QTest::newRow("folder path of 4,200 bytes")
+            << (QLatin1Char('/') + QString(209, QLatin1Char('d'))).repeated(20).mid(1) + "/Ann.TXT" << true
+            << "The folder's path is too long for the file system.";
         QTest::newRow("name of 256 bytes") << QString(252, QLatin1Char('n')) + ".TXT" << false
                                            << "too long for the file system";
     }
@@ -561,6 +567,110 @@ private slots:
         QStringList names = Names(folder);
         names.sort();
         QCOMPARE(names, expected);
+    }
+
+    // A limit on the size of the files a session may write (ulimit -f): the save fails as on a full
+    // disk, with its own reason, and the program goes on. Unhandled, the limit's signal ends the
+    // program in the middle of the write, losing the person's answers and leaving a temporary file.
+    void fileSizeLimitIsAnOrdinaryFailure()
+    {
+        const QString path = folder + QStringLiteral("/Cortexia for  Ann.pdf");
+        const QByteArray before = "the earlier report\r\n";
+        Put(path, before);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit limit {20480, 20480};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(100);
+            const SaveFile::Outcome outcome = SaveFile::Write(path, QByteArray(300000, 'z'));
+            ::_exit(outcome.reason == SaveFile::Reason::FileTooLarge ? 0 : 1 + int(outcome.reason));
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(!WIFSIGNALED(status),
+            qPrintable(QStringLiteral("the save was ended by signal %1 (%2)")
+                           .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)
+                           .arg(QString::fromLocal8Bit(::strsignal(WIFSIGNALED(status) ? WTERMSIG(status) : 0)))));
+        QVERIFY(WIFEXITED(status));
+        QVERIFY2(WEXITSTATUS(status) == 0,
+            qPrintable(QStringLiteral("the save ended with reason %1, not FileTooLarge").arg(WEXITSTATUS(status) - 1)));
+        QCOMPARE(Read(path), before);
+        QCOMPARE(Names(folder), QStringList {QStringLiteral("Cortexia for  Ann.pdf")});
+        SaveFile::Outcome tooLarge;
+        tooLarge.reason = SaveFile::Reason::FileTooLarge;
+        QCOMPARE(SaveFailureText(tooLarge), QStringLiteral("The file is larger than this system allows a file to be."));
+    }
+
+    // The folder moved while the file was written (a slow disk leaves time for it): the file goes
+    // with the folder, and the save says where it now is, not where the folder was.
+    void folderMovedWhileSavingIsNamed_data()
+    {
+        QTest::addColumn<bool>("linkInItsPlace"); // a link to another folder put where it stood
+        QTest::newRow("folder renamed, a new one in its place") << false;
+        QTest::newRow("folder renamed, a link to another in its place") << true;
+    }
+
+    void folderMovedWhileSavingIsNamed()
+    {
+        QFETCH(bool, linkInItsPlace);
+        const QString desktop = folder + QStringLiteral("/Desktop"), moved = folder + QStringLiteral("/Desktop.old"),
+                      other = folder + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(desktop) && QDir().mkpath(other));
+        bool movedAway = false;
+        SaveFile::InjectFailure = [&](const QString &, SaveFile::Step step) {
+            if (step == SaveFile::Step::Flush && !QFileInfo::exists(moved))
+                movedAway = QDir().rename(desktop, moved)
+                    && (linkInItsPlace ? QFile::link(other, desktop) : QDir().mkpath(desktop));
+            return 0;
+        };
+        const SaveFile::Outcome outcome = SaveFile::Write(desktop + QStringLiteral("/Cortexia for  Ann.TXT"), "Ann\r\n");
+        QVERIFY2(!outcome.Failed(), qPrintable(SaveFailureText(outcome)));
+        QVERIFY(movedAway);
+        QCOMPARE(Names(moved), QStringList {QStringLiteral("Cortexia for  Ann.TXT")});
+        QCOMPARE(Names(other), QStringList());
+        QCOMPARE(outcome.savedAs, moved + QStringLiteral("/Cortexia for  Ann.TXT"));
+    }
+
+    // A temporary file of another user's (in a shared folder, or as root) is never cleared away,
+    // whatever its mode, and whoever owns the folder; the saver's own leftover is.
+    void anotherUsersLeftoverIsKept_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("byNobody"); // saved by nobody in a shared folder; otherwise by root
+        QTest::newRow("readable by all, saved by another user") << 0644 << true;
+        QTest::newRow("private, saved by root") << 0600 << false;
+        QTest::newRow("readable by all, saved by root") << 0644 << false;
+    }
+
+    void anotherUsersLeftoverIsKept()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, byNobody);
+        if (!Root())
+            QSKIP("files of other users need root");
+        constexpr uid_t SomeoneElse = 1000;
+        const QString theirs = folder + QStringLiteral("/.cortexia-0badf00d.tmp");
+        Put(theirs, "another user's file\r\n");
+        QVERIFY(::chown(QFile::encodeName(theirs).constData(), SomeoneElse, SomeoneElse) == 0);
+        QVERIFY(::chmod(QFile::encodeName(theirs).constData(), mode_t(mode)) == 0);
+        const QString mine = folder + QStringLiteral("/.cortexia-0badf00e.tmp");
+        Put(mine, "a leftover of the saver's own\r\n");
+        const auto save = [&] {
+            return SaveFile::Write(folder + QStringLiteral("/Cortexia for  Ann.TXT"), "Ann\r\n").Failed() ? 1 : 0;
+        };
+        if (byNobody) {
+            OpenTheWayTo(top.path(), folder);
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+            QVERIFY(::chown(QFile::encodeName(mine).constData(), Nobody, NoGroup) == 0);
+            QCOMPARE(AsNobody(save), 0);
+        } else {
+            QCOMPARE(save(), 0);
+        }
+        QVERIFY2(QFileInfo::exists(theirs),
+            qPrintable(QStringLiteral("another user's %1 was removed; the folder holds %2")
+                           .arg(QFileInfo(theirs).fileName(), Names(folder).join(QStringLiteral(", ")))));
+        QCOMPARE(Read(theirs), QByteArray("another user's file\r\n"));
+        QVERIFY2(!QFileInfo::exists(mine), "the saver's own leftover was kept");
     }
 
     // A prepared file that is discarded leaves the earlier file and no temporary file.

@@ -36,10 +36,15 @@ bool Letter(int code)
 }
 
 // Line and paragraph separators and format characters (bidirectional controls, zero-width
-// characters, tags), by the Unicode categories Zl, Zp and Cf, and lone surrogates.
+// characters, tags), by the Unicode categories Zl, Zp and Cf, but the two joiners; lone
+// surrogates; and the letters drawn as nothing.
 bool Unseen(int code)
 {
     if (code >= 0xD800 && code <= 0xDFFF)
+        return true;
+    if (code == 0x200C || code == 0x200D) // the joiners names need
+        return false;
+    if (code == 0x115F || code == 0x1160 || code == 0x3164 || code == 0xFFA0) // the Hangul fillers
         return true;
     const QChar::Category category = QChar::category(char32_t(code));
     return category == QChar::Separator_Line || category == QChar::Separator_Paragraph

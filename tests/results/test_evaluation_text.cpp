@@ -51,6 +51,8 @@ private slots:
     void wrapKeepsEveryWord();
     void join_data();
     void join();
+    void encodedForTheLocale_data();
+    void encodedForTheLocale();
     void workedExampleFile();
     void fileName_data();
     void fileName();
@@ -211,6 +213,36 @@ void TestEvaluationText::join()
     QFETCH(QStringList, lines);
     QFETCH(QString, expected);
     QCOMPARE(EvaluationText::Join(lines), expected);
+}
+
+// The text file in the locale's character set where it holds the text, so that an editor of that
+// locale shows the name as typed; in UTF-8 where it cannot, so that no character is lost.
+void TestEvaluationText::encodedForTheLocale_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("codeset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8 locale") << QStringLiteral("Zo\u00EB,") << QByteArray("UTF-8") << QByteArray("Zo\xC3\xAB,");
+    QTest::newRow("Latin-1 locale") << QStringLiteral("Zo\u00EB,") << QByteArray("ISO-8859-1") << QByteArray("Zo\xEB,");
+    QTest::newRow("Latin-1 locale, a Cyrillic name it cannot hold")
+        << QStringLiteral("\u0410\u043D\u043D\u0430,") << QByteArray("ISO-8859-1")
+        << QByteArray("\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0,");
+    QTest::newRow("Japanese EUC locale") << QStringLiteral("\u660E\u7F8E,") << QByteArray("EUC-JP")
+                                         << QByteArray("\xCC\xC0\xC8\xFE,");
+    QTest::newRow("the C locale's ASCII, plain letters") << QStringLiteral("Ann,") << QByteArray("ANSI_X3.4-1968")
+                                                         << QByteArray("Ann,");
+    QTest::newRow("the C locale's ASCII, an accent it cannot hold")
+        << QStringLiteral("Zo\u00EB,") << QByteArray("ANSI_X3.4-1968") << QByteArray("Zo\xC3\xAB,");
+    QTest::newRow("a character set nobody knows") << QStringLiteral("Zo\u00EB,") << QByteArray("NO-SUCH-SET")
+                                                  << QByteArray("Zo\xC3\xAB,");
+}
+
+void TestEvaluationText::encodedForTheLocale()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, codeset);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(EvaluationText::Encode(text, codeset.constData()).toHex(' '), bytes.toHex(' '));
 }
 
 void TestEvaluationText::workedExampleFile()

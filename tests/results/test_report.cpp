@@ -15,6 +15,7 @@
 #include "tests/CodeTable.h"
 #include "tests/GuiDriver.h"
 
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +25,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #ifndef CORTEXIA_VERSION
 #define CORTEXIA_VERSION "unknown"
@@ -162,7 +165,12 @@ class TestReport : public QObject {
     {
         if (Host()->Active() != welcomeFrm)
             return {};
-        Type(name);
+        if (name.size() > 100) { // pasted, as a name that long comes
+            QGuiApplication::clipboard()->setText(name);
+            Key(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Type(name);
+        }
         Key(Qt::Key_Return);
         Key(Qt::Key_Return);
         QList<std::pair<int, int>> asked;
@@ -500,6 +508,48 @@ private slots:
         QVERIFY(Squeezed(first).contains(Squeezed(ProgramTexts[ProgramMapNoteNoSenses])));
     }
 
+    // A name of thousands of letters (the name box takes 32,767) makes a title of many lines; the
+    // figure then starts a page of its own, whole, its four percentages on the page with it, and
+    // nothing runs off the paper.
+    void longNameKeepsTheFigureWhole()
+    {
+        const QString name(4100, QLatin1Char('x'));
+        QCOMPARE(Answer(name, QStringLiteral("ABCCBAABACBCABBACCAB")).size(), 20);
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
+        STEP(Click(evaluationFrm->PrintBut));
+        const QString printed = top.filePath(QStringLiteral("printed.pdf"));
+        QVERIFY2(QFileInfo::exists(printed), qPrintable(NotFound(printed)));
+        const QString whole = TextOf(printed);
+        const QStringList shares = {QStringLiteral("Auditory %1 %").arg(AuditoryPercent),
+            QStringLiteral("Visual %1 %").arg(VisualPercent), QStringLiteral("Left %1 %").arg(LeftPercent),
+            QStringLiteral("Right %1 %").arg(RightPercent)};
+        for (const QString &share : shares)
+            QVERIFY2(whole.count(share) == 1,
+                qPrintable(QStringLiteral("\"%1\" stands %2 times in the printed report: %3")
+                               .arg(share)
+                               .arg(whole.count(share))
+                               .arg(whole.right(3000))));
+        // The page the figure stands on holds all four, and the brain within the paper: its
+        // rendering has the dot's red on it.
+        const int pages = QRegularExpression(QStringLiteral("Pages: +(\\d+)"))
+                              .match(QString::fromUtf8(Poppler(QStringLiteral("pdfinfo"), {printed})))
+                              .captured(1)
+                              .toInt();
+        int figurePage = 0;
+        for (int page = 1; page <= pages && !figurePage; ++page) {
+            const QString number = QString::number(page);
+            const QString text = Words(QString::fromUtf8(Poppler(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), number, QStringLiteral("-l"), number, printed, QStringLiteral("-")})));
+            if (text.contains(shares[0])) {
+                figurePage = page;
+                for (const QString &share : shares)
+                    QVERIFY2(text.contains(share),
+                        qPrintable(QStringLiteral("\"%1\" is not on page %2 with the figure: %3").arg(share).arg(page).arg(text)));
+            }
+        }
+        QVERIFY2(figurePage >= 1, qPrintable(QStringLiteral("no page holds \"%1\"").arg(shares[0])));
+    }
+
     // Print... shows the preview of the very pages the PDF holds; printed, they read the same.
     void printShowsTheSamePages()
     {
@@ -519,12 +569,25 @@ private slots:
             printer.setOutputFileName(printed);
             paint(&printer);
         };
+        const mode_t umask = ::umask(022);
         Click(evaluationFrm->PrintBut);
+        ::umask(umask);
         PrintPreview::Intercept = nullptr;
         QCOMPARE(previews, 1);
         QCOMPARE(paper.id(), QPageSize::A4);
         QVERIFY2(QFileInfo::exists(printed), qPrintable(NotFound(printed)));
         QCOMPARE(TextOf(printed), TextOf(lastPdf));
+        // Printed to a file, the report is as private, titled and complete as the one Save as PDF
+        // writes, whatever the umask.
+        struct stat made { };
+        QCOMPARE(::stat(QFile::encodeName(printed).constData(), &made), 0);
+        QVERIFY2((made.st_mode & 07777) == 0600,
+            qPrintable(QStringLiteral("the printed file has mode %1, not 600").arg(made.st_mode & 07777, 0, 8)));
+        const QString info = QString::fromUtf8(Poppler(QStringLiteral("pdfinfo"), {printed}));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +Cortexia for Ann\n"))),
+            qPrintable(QStringLiteral("the printed file's information: ") + info));
+        QCOMPARE(Poppler(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), printed}),
+            QByteArray("1 embedded files\n1: cortexia-result.json\n"));
         const auto pages = [](const QString &pdf) {
             return QRegularExpression(QStringLiteral("Pages: +(\\d+)"))
                 .match(QString::fromUtf8(Poppler(QStringLiteral("pdfinfo"), {pdf})))

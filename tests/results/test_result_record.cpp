@@ -105,6 +105,11 @@ private slots:
         QTest::newRow("west of UTC, half hours")
             << QDateTime(day, QTime(23, 59, 59), QTimeZone(-(3 * 3600 + 1800))) << "2026-12-15T23:59:59-03:30";
         QTest::newRow("UTC") << QDateTime(day, QTime(0, 0), Qt::UTC) << "2026-12-15T00:00:00Z";
+        // 14:18:40 at UTC + 5:30:30 is 08:48:10 UTC; "+05:30" would make it 08:48:40.
+        QTest::newRow("an offset with seconds, in UTC")
+            << QDateTime(day, QTime(14, 18, 40), QTimeZone(5 * 3600 + 30 * 60 + 30)) << "2026-12-15T08:48:10Z";
+        QTest::newRow("an offset with seconds, west, across midnight")
+            << QDateTime(day, QTime(23, 59, 30), QTimeZone(-(45))) << "2026-12-16T00:00:15Z";
     }
 
     void isoTime()

@@ -213,6 +213,10 @@ private slots:
                 << "blocked/" << extension << "is not a folder.";
             QTest::addRow("no desktop folder, %s", extension)
                 << "" << extension << "The desktop folder could not be found.";
+            // A desktop folder whose path is longer than the system takes: the folder is at fault.
+            QTest::addRow("desktop path past the system's limit, %s", extension)
+                << QStringLiteral("%1/").arg(QString(209, QLatin1Char('d'))).repeated(20) << extension
+                << "has a path too long for the file system.";
         }
     }
 

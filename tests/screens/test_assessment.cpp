@@ -181,7 +181,7 @@ private slots:
             << QStringLiteral("An/n\t.7\r\nLee\u0007") << " AnnLee";
         QTest::newRow("line and paragraph separators") << QStringLiteral("A\u2028\u2028B\u2029C") << " ABC";
         QTest::newRow("right-to-left override") << QStringLiteral("\u202Eanna") << " anna";
-        QTest::newRow("zero-width characters") << QStringLiteral("\u200BAn\u200Dn\uFEFF") << " Ann";
+        QTest::newRow("zero-width characters") << QStringLiteral("\u200BAn\u2060n\uFEFF") << " Ann";
     }
 
     void pastedTextIsFiltered()
@@ -632,14 +632,42 @@ private slots:
         QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" Ann"));
     }
 
-    // Enter removes blanks only: a no-break space typed at the end stays part of the name.
-    void enterTrimsBlanksOnly()
+    // Enter takes the name every file and page will carry: white space of any kind at either end
+    // goes, and a name of nothing but white space, or of letters drawn as nothing, is refused as an
+    // empty one is. Pasted, as such characters come.
+    void enterTakesTheNameAsItWillBeShown_data()
     {
-        STEP(Reach(Place::Welcome));
-        Type(QStringLiteral("Ann\u00a0 "));
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("name"); // as the box holds it after Enter; "" when refused
+        QTest::newRow("a trailing no-break space") << QString::fromUtf16(u"Ann\u00A0 ") << " Ann";
+        QTest::newRow("a no-break space alone") << QString::fromUtf16(u"\u00A0") << "";
+        QTest::newRow("an ideographic space alone") << QString::fromUtf16(u"\u3000") << "";
+        QTest::newRow("a Hangul filler alone") << QString::fromUtf16(u"\u3164") << "";
+        QTest::newRow("a Persian name with its non-joiner")
+            << QString::fromUtf16(u"\u0645\u062D\u0645\u062F\u200C\u0631\u0636\u0627")
+            << QString::fromUtf16(u" \u0645\u062D\u0645\u062F\u200C\u0631\u0636\u0627");
+        QTest::newRow("an emoji sequence with its joiner")
+            << QString::fromUtf16(u"\U0001F469\u200D\U0001F52CAnn") << QString::fromUtf16(u" \U0001F469\u200D\U0001F52CAnn");
+    }
+
+    void enterTakesTheNameAsItWillBeShown()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, name);
+        QGuiApplication::clipboard()->setText(pasted);
+        Key(Qt::Key_V, Qt::ControlModifier);
         Key(Qt::Key_Return);
+        if (name.isEmpty()) {
+            QVERIFY2(Host()->Active() == welcomeFrm,
+                qPrintable(QStringLiteral("a name of \"%1\" (U+%2) was taken: the window shows %3")
+                               .arg(pasted)
+                               .arg(pasted.at(0).unicode(), 4, 16, QLatin1Char('0'))
+                               .arg(Shown())));
+            return;
+        }
         QCOMPARE(Host()->Active(), introductionFrm);
-        QCOMPARE(welcomeFrm->UserName->text(), QStringLiteral(" Ann\u00a0"));
+        QCOMPARE(welcomeFrm->UserName->text(), name);
+        QCOMPARE(YourName.trimmed(), name.trimmed());
     }
 
     void summaryStaysInsideTheExplanationBox()

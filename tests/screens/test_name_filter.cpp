@@ -11,8 +11,8 @@ private slots:
     void filterKey();
     void filterText_data();
     void filterText();
-    void trimBlanks_data();
-    void trimBlanks();
+    void trimName_data();
+    void trimName();
 };
 
 void TestNameFilter::filterKey_data()
@@ -65,8 +65,16 @@ void TestNameFilter::filterKey_data()
     QTest::newRow("8294 left-to-right isolate") << 8294 << false;
     QTest::newRow("8207 right-to-left mark") << 8207 << false;
     QTest::newRow("1564 Arabic letter mark") << 1564 << false;
-    QTest::newRow("8203 zero-width space") << 8203 << false;
-    QTest::newRow("8205 zero-width joiner") << 8205 << false;
+    QTest::newRow("8203 zero-width space, just below the joiners") << 8203 << false;
+    QTest::newRow("8204 zero-width non-joiner") << 8204 << true;
+    QTest::newRow("8205 zero-width joiner") << 8205 << true;
+    QTest::newRow("8206 left-to-right mark, just above the joiners") << 8206 << false;
+    // Letters drawn as nothing.
+    QTest::newRow("12644 Hangul filler") << 12644 << false;
+    QTest::newRow("4447 Hangul choseong filler") << 4447 << false;
+    QTest::newRow("4448 Hangul jungseong filler") << 4448 << false;
+    QTest::newRow("65440 halfwidth Hangul filler") << 65440 << false;
+    QTest::newRow("12593 Hangul letter kiyeok, beside the filler") << 12593 << true;
     QTest::newRow("65279 zero-width no-break space") << 65279 << false;
     QTest::newRow("173 soft hyphen") << 173 << false;
     QTest::newRow("917505 language tag") << 917505 << false;
@@ -113,7 +121,14 @@ void TestNameFilter::filterText_data()
     QTest::newRow("nothing acceptable") << "1234-5678" << QString();
     QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"A\u2028B\u2029C") << "ABC";
     QTest::newRow("bidirectional controls") << QString::fromUtf16(u"\u202Eanna\u2066Lee\u2069") << "annaLee";
-    QTest::newRow("zero-width characters") << QString::fromUtf16(u"\uFEFFAn\u200Bn\u200D") << "Ann";
+    QTest::newRow("zero-width characters") << QString::fromUtf16(u"\uFEFFAn\u200Bn") << "Ann";
+    // Persian writes the non-joiner inside names; emoji sequences need the joiner.
+    QTest::newRow("non-joiner inside a Persian name")
+        << QString::fromUtf16(u"\u0645\u062D\u0645\u062F\u200C\u0631\u0636\u0627")
+        << QString::fromUtf16(u"\u0645\u062D\u0645\u062F\u200C\u0631\u0636\u0627");
+    QTest::newRow("joiner inside an emoji sequence")
+        << QString::fromUtf16(u"\U0001F469\u200D\U0001F52CAnn") << QString::fromUtf16(u"\U0001F469\u200D\U0001F52CAnn");
+    QTest::newRow("Hangul filler alone") << QString::fromUtf16(u"\u3164") << QString();
     QTest::newRow("format characters beyond the 16-bit plane")
         << QString::fromUtf16(u"Ann\U000E0041\U000E007F") << "Ann";
     // U+DB40 and U+DC41 are the two halves of U+E0041, a tag character: with the digit between
@@ -132,7 +147,9 @@ void TestNameFilter::filterText()
     QCOMPARE(NameFilter::FilterText(pasted), kept);
 }
 
-void TestNameFilter::trimBlanks_data()
+// Enter takes the name as every file and page will carry it: no white space of any kind and no
+// joiner at either end, no joiner doubled.
+void TestNameFilter::trimName_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("trimmed");
@@ -145,18 +162,28 @@ void TestNameFilter::trimBlanks_data()
                                          << "Ann Lee";
     QTest::newRow("inner blanks stay") << "Mary  Ann"
                                        << "Mary  Ann";
-    QTest::newRow("no-break spaces stay")
-        << QString::fromUtf16(u" \u00A0Ann\u00A0 ") << QString::fromUtf16(u"\u00A0Ann\u00A0");
-    QTest::newRow("a no-break space alone stays") << QString::fromUtf16(u"\u00A0") << QString::fromUtf16(u"\u00A0");
-    QTest::newRow("pasted tab and line end stay") << " Ann\t\r\n "
-                                                  << "Ann\t\r\n";
+    QTest::newRow("no-break spaces at the ends go")
+        << QString::fromUtf16(u" \u00A0Ann\u00A0 ") << "Ann";
+    QTest::newRow("an inner no-break space stays")
+        << QString::fromUtf16(u" Ann\u00A0Lee") << QString::fromUtf16(u"Ann\u00A0Lee");
+    QTest::newRow("a no-break space alone") << QString::fromUtf16(u"\u00A0") << QString();
+    QTest::newRow("an ideographic space alone") << QString::fromUtf16(u" \u3000") << QString();
+    QTest::newRow("thin and hair spaces") << QString::fromUtf16(u"\u2009Ann\u200A") << "Ann";
+    QTest::newRow("pasted tab and line end") << " Ann\t\r\n "
+                                             << "Ann";
+    QTest::newRow("joiners at the ends go") << QString::fromUtf16(u" \u200DAnn\u200C") << "Ann";
+    QTest::newRow("a joiner alone") << QString::fromUtf16(u" \u200C") << QString();
+    QTest::newRow("a doubled joiner kept once")
+        << QString::fromUtf16(u"\u0645\u062D\u200C\u200C\u0631") << QString::fromUtf16(u"\u0645\u062D\u200C\u0631");
+    QTest::newRow("a joiner between two letters stays")
+        << QString::fromUtf16(u" \u0645\u062D\u200C\u0631 ") << QString::fromUtf16(u"\u0645\u062D\u200C\u0631");
 }
 
-void TestNameFilter::trimBlanks()
+void TestNameFilter::trimName()
 {
     QFETCH(QString, box);
     QFETCH(QString, trimmed);
-    QCOMPARE(NameFilter::TrimBlanks(box), trimmed);
+    QCOMPARE(NameFilter::TrimName(box), trimmed);
 }
 
 QTEST_GUILESS_MAIN(TestNameFilter)

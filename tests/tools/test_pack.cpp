@@ -76,6 +76,79 @@ private slots:
         QVERIFY2(said.startsWith(pictures + QStringLiteral(": picture \"000\"")), qPrintable(said));
         QVERIFY(!QFileInfo::exists(output));
     }
+
+    // What the program cannot use stops the build too, with words that say what is wrong.
+    void faultyInputIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QByteArray>("line");     // the first line that starts so is replaced
+        QTest::addColumn<QByteArray>("replaced"); // by this
+        QTest::addColumn<QString>("output");      // "" for a file of the test's own
+        QTest::addColumn<QString>("message");     // after the input's or the output's name and ": "
+        QTest::newRow("a picture off the screen's left edge")
+            << "positions1" << "Positions1.bas" << QByteArray("  ImagePositions(1,  1,  1) =")
+            << QByteArray("  ImagePositions(1,  1,  1) =-32768") << ""
+            << "line 4: question 1, picture 1 at left -32768, top ";
+        QTest::newRow("a response far wider than the screen")
+            << "positions2" << "Positions2.bas" << QByteArray("  AnswerPositions(1,  1, 3) =")
+            << QByteArray("  AnswerPositions(1,  1, 3) = 32767") << ""
+            << "line 4: question 1, response A at left ";
+        QTest::newRow("a value outside 16 bits")
+            << "positions1" << "Positions1.bas" << QByteArray("  ImagePositions(1,  1,  1) =")
+            << QByteArray("  ImagePositions(1,  1,  1) = 40000") << ""
+            << "line 4: 40000 is outside -32768..32767";
+        QTest::newRow("the saved line without its placeholders")
+            << "texts" << "texts.json" << QByteArray("    \"savedAs\":") << QByteArray("    \"savedAs\": \"Saved\",")
+            << "" << "programTexts.savedAs: the placeholder %1 is missing";
+        QTest::newRow("a path in the files' names")
+            << "texts" << "texts.json" << QByteArray("    \" for \"") << QByteArray("    \" for /../../\"") << ""
+            << "labelTexts[19]: a path separator";
+        QTest::newRow("a device as the output")
+            << "texts" << "texts.json" << QByteArray() << QByteArray() << "/dev/full" << "not a regular file";
+    }
+
+    void faultyInputIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, source);
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, replaced);
+        QFETCH(QString, output);
+        QFETCH(QString, message);
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        QFile original(QStringLiteral(CORTEXIA_CONTENT_DIR "/") + source);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QByteArray text = original.readAll();
+        if (!line.isEmpty()) {
+            const qsizetype at = text.indexOf("\n" + line) + 1;
+            QVERIFY2(at > 0, line.constData());
+            const qsizetype end = text.indexOf('\n', at);
+            const bool cr = text[end - 1] == '\r';
+            text.replace(at, end - at, replaced + (cr ? "\r" : ""));
+        }
+        const QString input = top.filePath(source);
+        QFile changed(input);
+        QVERIFY(changed.open(QIODevice::WriteOnly));
+        changed.write(text);
+        changed.close();
+        if (output.isEmpty())
+            output = top.filePath(QStringLiteral("out.bin"));
+
+        QProcess pack;
+        QStringList arguments {kind, input};
+        if (kind == QLatin1String("texts"))
+            arguments << QStringLiteral(CORTEXIA_CONTENT_DIR "/pictures.json");
+        pack.start(QStringLiteral(CORTEXIA_PACK), arguments << output);
+        QVERIFY(pack.waitForFinished(-1));
+        const QString said = QString::fromLocal8Bit(pack.readAllStandardError()).trimmed();
+        QVERIFY2(pack.exitCode() == 1, qPrintable(QStringLiteral("accepted with exit status %1: \"%2\"").arg(pack.exitCode()).arg(said)));
+        const QString expected = (line.isEmpty() ? output : input) + QStringLiteral(": ") + message;
+        QVERIFY2(said.startsWith(expected), qPrintable(QStringLiteral("said \"%1\"; expected \"%2...\"").arg(said, expected)));
+        if (output != QLatin1String("/dev/full"))
+            QVERIFY(!QFileInfo::exists(output));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPack)
