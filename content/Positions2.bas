@@ -623,7 +623,7 @@ Public Sub SetPositions2()
   AnswerPositions(35,  2, 4) = 455
   AnswerPositions(35,  3, 1) = 930
   AnswerPositions(35,  3, 2) = 4560
-  AnswerPositions(35,  3, 3) = 3040
+  AnswerPositions(35,  3, 3) = 3130
   AnswerPositions(35,  3, 4) = 455
 
   ExplainPositions(35, 1) = 5350
@@ -925,7 +925,7 @@ Public Sub SetPositions2()
   AnswerPositions(52,  1, 4) = 455
   AnswerPositions(52,  2, 1) = 930
   AnswerPositions(52,  2, 2) = 3600
-  AnswerPositions(52,  2, 3) = 3285
+  AnswerPositions(52,  2, 3) = 3195
   AnswerPositions(52,  2, 4) = 455
   AnswerPositions(52,  3, 1) = 930
   AnswerPositions(52,  3, 2) = 4560
@@ -1015,7 +1015,7 @@ Public Sub SetPositions2()
   AnswerPositions(57,  1, 4) = 455
   AnswerPositions(57,  2, 1) = 930
   AnswerPositions(57,  2, 2) = 3660
-  AnswerPositions(57,  2, 3) = 3315
+  AnswerPositions(57,  2, 3) = 3240
   AnswerPositions(57,  2, 4) = 455
   AnswerPositions(57,  3, 1) = 930
   AnswerPositions(57,  3, 2) = 4680
