@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QString>("sentence");
 
         QTest::newRow("no answers") << QStringList() << QList<int> {0, 0, 0, 0, 0, 0}
-                                    << "You gave no answers, so there is no profile to show: the percentages, the dot "
+                                    << "You gave no answers, so there is no result to show: the percentages, the dot "
                                        "and a personal evaluation all rest on your answers.";
         QTest::newRow("one answer") << Answers({{1, "1001"}}) << QList<int> {1, 0, 1, 0, 1, 0}
                                     << "From your one answer: 0 leaned left and 1 right; 1 leaned towards seeing and 0 "

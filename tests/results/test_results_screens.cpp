@@ -422,7 +422,7 @@ private slots:
         Click(questionFrm->GoToResults);
         QCOMPARE(Host()->Active(), yourBrainFrm);
         QCOMPARE(yourBrainFrm->CountsLine->Caption(),
-            QStringLiteral("You gave no answers, so there is no profile to show: the percentages, the dot and a "
+            QStringLiteral("You gave no answers, so there is no result to show: the percentages, the dot and a "
                            "personal evaluation all rest on your answers."));
         for (QWidget *measured : std::initializer_list<QWidget *> {yourBrainFrm->APercent, yourBrainFrm->VPercent,
                  yourBrainFrm->LBPercent, yourBrainFrm->RBPercent, yourBrainFrm->RedDot, yourBrainFrm->Evaluation})
