@@ -1147,11 +1147,11 @@ Public Sub SetPositions1()
   ImagePositions(35,  6,  2) = 5160
   ImagePositions(35,  6,  3) = 975
   ImagePositions(35,  6,  4) = 1095
-  ImagePositions(35,  7,  1) = 1485
-  ImagePositions(35,  7,  2) = 4460
-  ImagePositions(35,  7,  3) = 840
-  ImagePositions(35,  7,  4) = 660
-  ImagePositions(35,  8,  1) = 3010
+  ImagePositions(35,  7,  1) = 1395
+  ImagePositions(35,  7,  2) = 4570
+  ImagePositions(35,  7,  3) = 1125
+  ImagePositions(35,  7,  4) = 335
+  ImagePositions(35,  8,  1) = 2930
   ImagePositions(35,  8,  2) = 4460
   ImagePositions(35,  8,  3) = 840
   ImagePositions(35,  8,  4) = 660

@@ -623,7 +623,7 @@ Public Sub SetPositions2()
   AnswerPositions(35,  2, 4) = 455
   AnswerPositions(35,  3, 1) = 930
   AnswerPositions(35,  3, 2) = 4560
-  AnswerPositions(35,  3, 3) = 3130
+  AnswerPositions(35,  3, 3) = 3050
   AnswerPositions(35,  3, 4) = 455
 
   ExplainPositions(35, 1) = 5350
