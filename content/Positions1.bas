@@ -1147,14 +1147,14 @@ Public Sub SetPositions1()
   ImagePositions(35,  6,  2) = 5160
   ImagePositions(35,  6,  3) = 975
   ImagePositions(35,  6,  4) = 1095
-  ImagePositions(35,  7,  1) = 1395
+  ImagePositions(35,  7,  1) = 1380
   ImagePositions(35,  7,  2) = 4570
-  ImagePositions(35,  7,  3) = 1125
-  ImagePositions(35,  7,  4) = 335
-  ImagePositions(35,  8,  1) = 2930
-  ImagePositions(35,  8,  2) = 4460
-  ImagePositions(35,  8,  3) = 840
-  ImagePositions(35,  8,  4) = 660
+  ImagePositions(35,  7,  3) = 1515
+  ImagePositions(35,  7,  4) = 395
+  ImagePositions(35,  8,  1) = 3335
+  ImagePositions(35,  8,  2) = 4490
+  ImagePositions(35,  8,  3) = 660
+  ImagePositions(35,  8,  4) = 600
 
   ImagePositions(36,  1,  1) = 4295
   ImagePositions(36,  1,  2) = 1020

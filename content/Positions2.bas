@@ -615,21 +615,21 @@ Public Sub SetPositions2()
 
   AnswerPositions(35,  1, 1) = 930
   AnswerPositions(35,  1, 2) = 2640
-  AnswerPositions(35,  1, 3) = 4000
+  AnswerPositions(35,  1, 3) = 4355
   AnswerPositions(35,  1, 4) = 455
   AnswerPositions(35,  2, 1) = 930
   AnswerPositions(35,  2, 2) = 3600
-  AnswerPositions(35,  2, 3) = 4360
+  AnswerPositions(35,  2, 3) = 4640
   AnswerPositions(35,  2, 4) = 455
   AnswerPositions(35,  3, 1) = 930
   AnswerPositions(35,  3, 2) = 4560
-  AnswerPositions(35,  3, 3) = 3050
+  AnswerPositions(35,  3, 3) = 3275
   AnswerPositions(35,  3, 4) = 455
 
-  ExplainPositions(35, 1) = 5350
+  ExplainPositions(35, 1) = 5600
   ExplainPositions(35, 2) = 2650
-  ExplainPositions(35, 3) = 3950
-  ExplainPositions(35, 4) = 2825
+  ExplainPositions(35, 3) = 3700
+  ExplainPositions(35, 4) = 3150
 
   AnswerPositions(36,  1, 1) = 930
   AnswerPositions(36,  1, 2) = 2640
