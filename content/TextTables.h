@@ -177,7 +177,8 @@ enum ProgramText : int {
     // few answers, and how far the figures can be trusted.
     ProgramFewAnswers, // %1 the fewest answers an evaluation rests on
     ProgramFiguresMove,
-    ProgramTextCount = ProgramFiguresMove
+    ProgramReportNotSaved, // before the PDF's name in the message of a failed save
+    ProgramTextCount = ProgramReportNotSaved
 };
 
 // The names of the program texts in content/texts.json, by number.
@@ -190,7 +191,8 @@ inline constexpr const char *ProgramTextNames[ProgramTextCount + 1] = {"", "noSp
     "mapNoteNoAnswers", "noneOnThisScale", "evaluationGoesOn", "evaluationEnds", "saveAsPdf", "print", "pdfFiles",
     "savedAs", "homeFolder", "reportSubject", "reportFraming", "reportAnswered", "reportShare", "reportShareNote",
     "reportAnswers", "reportNotAnswered", "reportPage", "readOnlyFile", "notAFolder", "folderUnreadable", "notFlushed",
-    "isNotAFolder", "hasUnreadableName", "noDesktopFolder", "fewAnswers", "figuresMove"};
+    "isNotAFolder", "hasUnreadableName", "noDesktopFolder", "fewAnswers", "figuresMove",
+    "reportNotSaved"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 

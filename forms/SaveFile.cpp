@@ -19,18 +19,31 @@
 // target, so a long but legal name overflows the file system's name limit, and it writes through a
 // symbolic link at the target's name to wherever the link points.
 //
-// Temporary files and their writers. A save that is killed part way (the power cut, the program
-// ended by force) leaves its temporary file behind, holding the person's text, so every save clears
-// away the ones it finds in its folder. Whether the save that made one is still at work is told by
-// a lock: a save holds an flock() lock on its temporary file from its creation until the file has
-// taken its target's name or is removed, and the kernel lets go of the lock when the process ends,
-// however it ends. So a temporary file whose lock can be taken has no writer left. flock() locks
-// belong to an open file, not to a process as fcntl() locks do, so this holds between two programs
-// (in any process namespace: no process number is trusted) and between two saves of one program,
-// as Save positions holds its first file while it writes the second. A save that creates its file
-// takes the lock at once and then makes sure its file still bears the name: should a clearing save
-// have taken the lock in between, it has removed the file, and the save starts again with another.
+// Whether the save that made a temporary file is still at work is told by a lock: a save holds an
+// flock() lock on its temporary file from its creation until the file has taken its target's name
+// or is removed, and the kernel lets go of it when the process ends, however it ends. flock() locks
+// belong to an open file, not to a process, so this holds between two programs and between two
+// saves of one program (Save positions holds its first file while it writes the second).
 namespace SaveFile {
+
+Descriptor::Descriptor(Descriptor &&other) noexcept : fd_(std::exchange(other.fd_, -1)) { }
+
+Descriptor &Descriptor::operator=(Descriptor &&other) noexcept
+{
+    if (this != &other) {
+        Close();
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+int Descriptor::Close()
+{
+    if (fd_ < 0)
+        return 0;
+    const int closed = ::close(std::exchange(fd_, -1));
+    return closed != 0 && errno != EINTR ? errno : 0;
+}
 
 namespace {
 
@@ -70,10 +83,9 @@ Reason ReasonOf(int error, At at)
     }
 }
 
-Outcome Failed(int error, At at)
+Outcome OutcomeAt(int error, At at)
 {
-    const Reason reason = ReasonOf(error, at);
-    return {reason == Reason::FolderMissing ? Failure::FolderMissing : Failure::Other, reason, error};
+    return {ReasonOf(error, at), error, {}};
 }
 
 // Why a folder could not be opened. The program holds names as Unicode: a folder whose name is not
@@ -81,15 +93,14 @@ Outcome Failed(int error, At at)
 Outcome FolderFailed(const QString &folder, int error)
 {
     if (error == ENOENT)
-        return folder.contains(QChar::ReplacementCharacter)
-            ? Outcome {Failure::FolderMissing, Reason::FolderUnreadable, error}
-            : Outcome {Failure::FolderMissing, Reason::FolderMissing, error};
+        return {folder.contains(QChar::ReplacementCharacter) ? Reason::FolderUnreadable : Reason::FolderMissing, error,
+            {}};
     if (error == ENOTDIR) {
         struct stat found { };
         const bool something = ::stat(QFile::encodeName(folder).constData(), &found) == 0 && !S_ISDIR(found.st_mode);
-        return {Failure::FolderMissing, something ? Reason::NotAFolder : Reason::FolderMissing, error};
+        return {something ? Reason::NotAFolder : Reason::FolderMissing, error, {}};
     }
-    return Failed(error, At::Name);
+    return OutcomeAt(error, At::Name);
 }
 
 // What stands at a name that is there but is not a regular file.
@@ -98,20 +109,20 @@ Outcome NameTaken(mode_t mode)
     const Reason reason = S_ISLNK(mode) ? Reason::TakenByLink
         : S_ISDIR(mode)                 ? Reason::TakenByFolder
                                         : Reason::TakenByOther;
-    return {Failure::NameTaken, reason, 0};
+    return {reason, 0, {}};
 }
 
-// Whether the person may not write the earlier file: access() asks for the real user. Root may write
+// Whether the person may write the earlier file: access() asks for the real user. Root may write
 // anything, so for root a file that no one may write counts as read-only, as its owner meant it.
-Outcome WhetherWritable(int folder, const QByteArray &name, const struct stat &found)
+Outcome CheckWritable(int folder, const QByteArray &name, const struct stat &found)
 {
     if (::faccessat(folder, name.constData(), W_OK, 0) != 0) {
         if (errno == EACCES || errno == EPERM)
-            return {Failure::Other, Reason::ReadOnlyFile, errno};
+            return {Reason::ReadOnlyFile, errno, {}};
         if (errno == EROFS)
-            return Failed(errno, At::Name);
+            return OutcomeAt(errno, At::Name);
     } else if (::getuid() == 0 && (found.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        return {Failure::Other, Reason::ReadOnlyFile, EACCES};
+        return {Reason::ReadOnlyFile, EACCES, {}};
     }
     return {};
 }
@@ -122,12 +133,12 @@ Outcome LookAtName(int folder, const QByteArray &name, struct stat &found, bool 
 {
     exists = ::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT)
-        return Failed(errno, At::Name);
+        return OutcomeAt(errno, At::Name);
     if (!exists)
         return {};
     if (!S_ISREG(found.st_mode))
         return NameTaken(found.st_mode);
-    return WhetherWritable(folder, name, found);
+    return CheckWritable(folder, name, found);
 }
 
 QByteArray TemporaryName(quint32 number)
@@ -163,51 +174,48 @@ bool StillNamed(int folder, const QByteArray &name, int fd)
 // one may not list, or a file one may not open, is left as it is.
 void ClearLeftovers(int folder)
 {
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0)
+    Descriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing.Open())
         return;
-    DIR *entries = ::fdopendir(listing);
-    if (!entries) {
-        ::close(listing);
+    DIR *entries = ::fdopendir(listing.Get());
+    if (!entries)
         return;
-    }
+    listing.Release(); // closedir closes it
     std::vector<QByteArray> found;
     while (const dirent *entry = ::readdir(entries))
         if (IsTemporaryName(entry->d_name))
             found.emplace_back(entry->d_name);
     ::closedir(entries);
     for (const QByteArray &name : found) {
-        const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
+        const Descriptor fd(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat opened { };
-        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-            && StillNamed(folder, name, fd))
+        if (fd.Open() && ::fstat(fd.Get(), &opened) == 0 && S_ISREG(opened.st_mode)
+            && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 && StillNamed(folder, name, fd.Get()))
             ::unlinkat(folder, name.constData(), 0);
-        ::close(fd); // lets go of the lock
-    }
+    } // closing each lets go of its lock
 }
 
-// Creates this save's temporary file in folder with mode, locked; -1 with errno on failure.
-int CreateTemporary(int folder, mode_t mode, QByteArray &name)
+// Creates this save's temporary file in folder with mode, locked; not open, with errno, on failure.
+Descriptor CreateTemporary(int folder, mode_t mode, QByteArray &name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         // A short name of its own, so a target name at the file system's limit still fits; O_EXCL
         // and O_NOFOLLOW make sure it is a new file in this folder and nothing a link points to.
         name = TemporaryName(QRandomGenerator::global()->generate());
-        const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd < 0 && errno == EEXIST)
+        Descriptor fd(::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!fd.Open() && errno == EEXIST)
             continue;
-        if (fd < 0)
-            return -1;
-        // A file system without locks refuses them to every save alike, so none clears this file.
-        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-        if (!taken && StillNamed(folder, name, fd))
+        if (!fd.Open())
             return fd;
-        ::close(fd); // a clearing save took it for a leftover, and removes it
+        // A save that clears leftovers may have taken the lock between the create and this line: it
+        // has removed the file then, and this save starts again with another. A file system without
+        // locks refuses them to every save alike, so none clears this file.
+        const bool taken = ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!taken && StillNamed(folder, name, fd.Get()))
+            return fd;
     }
     errno = EEXIST;
-    return -1;
+    return {};
 }
 
 // Gives the new file the earlier file's owner, group and permissions before its first byte. Only
@@ -251,14 +259,40 @@ int WriteAll(int fd, const QString &path, const QByteArray &bytes)
     return 0;
 }
 
-void Close(int &fd)
+// Writes the bytes to the temporary file, flushes it to the disk and closes it: no failure, or the
+// failure and the step it came from.
+Outcome WriteAndFlush(Descriptor fd, const QString &path, const QByteArray &bytes)
 {
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
+    if (const int error = WriteAll(fd.Get(), path, bytes))
+        return OutcomeAt(error, At::Write);
+    int error = Injected(path, Step::Flush);
+    if (!error && ::fsync(fd.Get()) != 0)
+        error = errno;
+    if (error)
+        return OutcomeAt(error, At::Flush);
+    // Some network file systems report a failed write only at the close.
+    if (const int closed = fd.Close())
+        return OutcomeAt(closed, At::Close);
+    return {};
 }
 
-// The target's name within its folder, and its temporary file's.
+// The folder a path names, held open; not open, with the outcome set, when it cannot be.
+Descriptor OpenFolder(const QString &path, Outcome &outcome)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        outcome = {Reason::NoFolder, ENOENT, {}};
+        return {};
+    }
+    const QString folder = slash == 0 ? QStringLiteral("/") : path.left(slash);
+    // O_PATH: a folder one may write in but not list (a class's hand-in folder) still takes a file.
+    Descriptor opened(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.Open())
+        outcome = FolderFailed(folder, errno);
+    return opened;
+}
+
+// The target's name within its folder.
 QByteArray NameIn(const QString &path)
 {
     return QFile::encodeName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
@@ -266,10 +300,17 @@ QByteArray NameIn(const QString &path)
 
 } // namespace
 
-Prepared::Prepared(Prepared &&other) noexcept
-    : path(std::move(other.path)), temporary(std::exchange(other.temporary, {})), outcome(other.outcome),
-      folder(std::exchange(other.folder, -1)), lock(std::exchange(other.lock, -1))
+bool FolderAtFault(Reason reason)
 {
+    switch (reason) {
+    case Reason::FolderMissing:
+    case Reason::NotAFolder:
+    case Reason::FolderUnreadable:
+    case Reason::NoFolder:
+        return true;
+    default:
+        return false;
+    }
 }
 
 Prepared &Prepared::operator=(Prepared &&other) noexcept
@@ -278,9 +319,9 @@ Prepared &Prepared::operator=(Prepared &&other) noexcept
         Discard(*this);
         path = std::move(other.path);
         temporary = std::exchange(other.temporary, {});
-        outcome = other.outcome;
-        folder = std::exchange(other.folder, -1);
-        lock = std::exchange(other.lock, -1);
+        outcome = std::move(other.outcome);
+        folder = std::move(other.folder);
+        lock = std::move(other.lock);
     }
     return *this;
 }
@@ -294,56 +335,35 @@ Prepared Prepare(const QString &path, const QByteArray &bytes, int newFileMode)
 {
     Prepared prepared;
     prepared.path = path;
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0) {
-        prepared.outcome = {Failure::FolderMissing, Reason::NoFolder, ENOENT};
+    prepared.folder = OpenFolder(path, prepared.outcome);
+    if (!prepared.folder.Open())
         return prepared;
-    }
-    const QString folderPath = slash == 0 ? QStringLiteral("/") : path.left(slash);
-    const QByteArray name = NameIn(path);
-    // O_PATH: a folder one may write in but not list (a class's hand-in folder) still takes a file.
-    prepared.folder = ::open(QFile::encodeName(folderPath).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (prepared.folder < 0) {
-        prepared.outcome = FolderFailed(folderPath, errno);
-        return prepared;
-    }
+    const int folder = prepared.folder.Get();
     struct stat target { };
     bool exists = false;
-    prepared.outcome = LookAtName(prepared.folder, name, target, exists);
+    prepared.outcome = LookAtName(folder, NameIn(path), target, exists);
     if (prepared.outcome.Failed())
         return prepared;
-    ClearLeftovers(prepared.folder);
+    ClearLeftovers(folder);
 
     QByteArray temporary;
-    const int fd = CreateTemporary(prepared.folder, exists ? target.st_mode & 07777 : mode_t(newFileMode), temporary);
-    if (fd < 0) {
-        prepared.outcome = Failed(errno, At::Create);
+    Descriptor fd = CreateTemporary(folder, exists ? target.st_mode & 07777 : mode_t(newFileMode), temporary);
+    if (!fd.Open()) {
+        prepared.outcome = OutcomeAt(errno, At::Create);
         return prepared;
     }
     if (exists)
-        KeepOwnerAndMode(fd, target);
-    // The lock stays with a second descriptor of the same open file, so that closing the first
-    // reports what a network file system reports only then, and the lock is kept.
-    prepared.lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    int error = prepared.lock < 0 ? errno : WriteAll(fd, path, bytes);
-    At at = At::Write;
-    if (!error) {
-        at = At::Flush;
-        error = Injected(path, Step::Flush);
-        if (!error && ::fsync(fd) != 0)
-            error = errno;
-    }
-    if (::close(fd) != 0 && !error && errno != EINTR) {
-        error = errno;
-        at = At::Close;
-    }
-    if (error) {
-        ::unlinkat(prepared.folder, temporary.constData(), 0);
-        Close(prepared.lock);
-        prepared.outcome = Failed(error, at);
+        KeepOwnerAndMode(fd.Get(), target);
+    // The lock stays with a second descriptor of the same open file, so that the first can be closed
+    // (and report what a network file system reports only then) while the lock is kept.
+    prepared.lock = Descriptor(::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0));
+    prepared.outcome = prepared.lock.Open() ? WriteAndFlush(std::move(fd), path, bytes) : OutcomeAt(errno, At::Write);
+    if (prepared.outcome.Failed()) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        prepared.lock.Close();
         return prepared;
     }
-    prepared.temporary = folderPath + QLatin1Char('/') + QFile::decodeName(temporary);
+    prepared.temporary = temporary;
     return prepared;
 }
 
@@ -355,37 +375,37 @@ Outcome Replace(Prepared &prepared)
     // file made read-only since. What cannot be ruled out is a link put there between this look and
     // the rename; the rename then replaces the link itself (a rename never follows a link at its
     // target), so even then nothing is written through it.
+    const int folder = prepared.folder.Get();
     const QByteArray name = NameIn(prepared.path);
     struct stat found { };
     bool exists = false;
-    prepared.outcome = LookAtName(prepared.folder, name, found, exists);
+    prepared.outcome = LookAtName(folder, name, found, exists);
     if (!prepared.outcome.Failed()
-        && ::renameat(prepared.folder, NameIn(prepared.temporary).constData(), prepared.folder, name.constData()) != 0)
-        prepared.outcome = Failed(errno, At::Rename);
+        && ::renameat(folder, prepared.temporary.constData(), folder, name.constData()) != 0)
+        prepared.outcome = OutcomeAt(errno, At::Rename);
     if (prepared.outcome.Failed()) {
         const Outcome outcome = prepared.outcome;
         Discard(prepared);
         return outcome;
     }
     prepared.temporary.clear();
-    Close(prepared.lock);
+    prepared.lock.Close();
     // The new name on the disk too; a failure here loses nothing, so it is not reported.
-    const int listing = ::openat(prepared.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing >= 0) {
-        ::fsync(listing);
-        ::close(listing);
-    }
-    Close(prepared.folder);
+    const Descriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (listing.Open())
+        ::fsync(listing.Get());
+    prepared.outcome.savedAs = prepared.path;
+    prepared.folder.Close();
     return prepared.outcome;
 }
 
 void Discard(Prepared &prepared)
 {
-    if (!prepared.temporary.isEmpty() && prepared.folder >= 0)
-        ::unlinkat(prepared.folder, NameIn(prepared.temporary).constData(), 0);
+    if (!prepared.temporary.isEmpty() && prepared.folder.Open())
+        ::unlinkat(prepared.folder.Get(), prepared.temporary.constData(), 0);
     prepared.temporary.clear();
-    Close(prepared.lock);
-    Close(prepared.folder);
+    prepared.lock.Close();
+    prepared.folder.Close();
 }
 
 Outcome Write(const QString &path, const QByteArray &bytes, int newFileMode)

@@ -4,13 +4,14 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <utility>
 
 // Writing a file whole or not at all. The bytes go to a temporary file with a short name in the
 // target's folder; every write is checked and the file is flushed to the disk, and only then does it
-// take the target's name. Any failure (full disk, quota, device error) removes the temporary file
-// and leaves an earlier file of that name byte for byte as it was. A name held by a symbolic link,
-// a folder or anything but a regular file is refused: nothing is ever written through a link, and
-// nothing is created or changed outside the target's folder.
+// take the target's name. Any failure (full disk, quota, device error) removes the
+// temporary file and leaves an earlier file of that name byte for byte as it was. A name held by a
+// symbolic link, a folder or anything but a regular file is refused: nothing is ever written through
+// a link, and nothing is created or changed outside the target's folder.
 //
 // The temporary file is private from its creation: it has the earlier file's permissions and, where
 // the program may give it, its owner and group, or for a new file its owner's read and write alone
@@ -19,8 +20,6 @@
 // than taken to mean the current folder. Each save also clears away the temporary files that saves
 // killed part way left in the folder, never one a save in progress still holds.
 namespace SaveFile {
-
-enum class Failure { None, FolderMissing, NameTaken, Other };
 
 // Why a save failed, for the caller to put in words a person understands.
 enum class Reason {
@@ -44,26 +43,50 @@ enum class Reason {
     System,           // any other: error holds the system's error number
 };
 
-struct Outcome {
-    Failure failure = Failure::None;
-    Reason reason = Reason::None;
-    int error = 0; // the system's error number behind the reason, where there is one
+// Whether the failure lies with the folder itself (not there, not a folder, a name that cannot be
+// used), so that the same file may still be saved in another folder.
+bool FolderAtFault(Reason reason);
 
-    bool Failed() const { return failure != Failure::None; }
+struct Outcome {
+    Reason reason = Reason::None;
+    int error = 0;   // the system's error number behind the reason, where there is one
+    QString savedAs; // on success, where the file is
+
+    bool Failed() const { return reason != Reason::None; }
+};
+
+// An open file descriptor, closed when it goes.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) { }
+    Descriptor(Descriptor &&other) noexcept;
+    Descriptor &operator=(Descriptor &&other) noexcept;
+    ~Descriptor() { Close(); }
+
+    int Get() const { return fd_; }
+    bool Open() const { return fd_ >= 0; }
+    // Closes it now: 0, or the error number the close reported.
+    int Close();
+    // Hands the descriptor over to whatever closes it from now on.
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_ = -1;
 };
 
 // A file written and flushed under its temporary name, waiting to take its target's name. It holds
 // its folder and its temporary file open until it is replaced or discarded; one that is neither is
 // discarded when it goes.
 struct Prepared {
-    QString path;      // the target
-    QString temporary; // empty once it has been replaced or discarded
+    QString path;           // the target
+    QByteArray temporary;   // the temporary file's name in the folder; empty once replaced or discarded
     Outcome outcome;
-    int folder = -1; // the target's folder
-    int lock = -1;   // the temporary file, locked while it waits
+    Descriptor folder;      // the target's folder
+    Descriptor lock;        // the temporary file, locked while it waits
 
     Prepared() = default;
-    Prepared(Prepared &&other) noexcept;
+    Prepared(Prepared &&other) noexcept = default;
     Prepared &operator=(Prepared &&other) noexcept;
     ~Prepared();
 };

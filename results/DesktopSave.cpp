@@ -13,40 +13,45 @@
 
 namespace {
 
-void ReportFailure(QWidget *screen, const QString &path, const SaveFile::Outcome &outcome)
+void ReportFailure(QWidget *screen, const QString &path, const SaveFile::Outcome &outcome, const SaveTexts &texts)
 {
-    MessageBox::Warning(screen, FormCaptions[CaptionEvaluation],
-        ProgramTexts[ProgramEvaluationNotSaved]
+    MessageBox::Warning(screen, texts.caption,
+        texts.notSaved
             + QStringLiteral("\n%1\n\n%2")
                   .arg(MessageBox::Shortened(QDir::toNativeSeparators(path)), SaveFailureText(outcome)));
 }
 
 } // namespace
 
-QString SaveOnDesktop(QWidget *screen, const QString &path, const QByteArray &bytes, const QString &filter)
+QString SaveOnDesktop(QWidget *screen, const QString &path, const QByteArray &bytes, const SaveTexts &texts)
 {
     const SaveFile::Outcome outcome = SaveFile::Write(path, bytes);
     if (!outcome.Failed())
-        return path;
-    if (outcome.failure != SaveFile::Failure::FolderMissing) {
-        ReportFailure(screen, path, outcome);
+        return outcome.savedAs;
+    if (!SaveFile::FolderAtFault(outcome.reason)) {
+        ReportFailure(screen, path, outcome, texts);
         return {};
     }
-    // Without a desktop folder the same file can still be kept, wherever the user chooses.
+    // The same file can still be kept in another folder, wherever the user chooses.
     const QString fileName = QFileInfo(path).fileName();
-    const bool elsewhere = MessageBox::WarningWithOffer(screen, FormCaptions[CaptionEvaluation],
+    const bool elsewhere = MessageBox::WarningWithOffer(screen, texts.caption,
         QStringLiteral("%1\n%2\n\n%3")
-            .arg(ProgramTexts[ProgramEvaluationNotSaved], MessageBox::Shortened(fileName),
+            .arg(texts.notSaved, MessageBox::Shortened(fileName),
                 DesktopFolderText(MessageBox::Shortened(QDir::toNativeSeparators(DesktopPath)), outcome)),
         ProgramTexts[ProgramSaveElsewhere]);
     if (!elsewhere)
         return {};
-    const QString chosen = SaveDialog::AskWhere(screen, FormCaptions[CaptionEvaluation], fileName, filter);
+    const QString chosen = SaveDialog::AskWhere(screen, texts.caption, fileName, texts.filter);
     if (chosen.isEmpty())
         return {};
-    const SaveFile::Outcome again = SaveFile::Write(chosen, bytes);
-    if (!again.Failed())
-        return chosen;
-    ReportFailure(screen, chosen, again);
+    return SaveChosen(screen, chosen, bytes, texts);
+}
+
+QString SaveChosen(QWidget *screen, const QString &path, const QByteArray &bytes, const SaveTexts &texts)
+{
+    const SaveFile::Outcome outcome = SaveFile::Write(path, bytes);
+    if (!outcome.Failed())
+        return outcome.savedAs;
+    ReportFailure(screen, path, outcome, texts);
     return {};
 }

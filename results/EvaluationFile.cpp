@@ -15,5 +15,6 @@ QString SaveEvaluation(QWidget *screen, const QString &evaluation)
     // The system's 8-bit code page where it has one; UTF-8 where the system itself works in UTF-8.
     QStringEncoder encoder(QStringEncoder::System);
     const QByteArray bytes = encoder.encode(EvaluationText::Join(EvaluationText::Wrap(evaluation)));
-    return SaveOnDesktop(screen, path, bytes, ProgramTexts[ProgramTextFiles]);
+    return SaveOnDesktop(screen, path, bytes,
+        {FormCaptions[CaptionEvaluation], ProgramTexts[ProgramEvaluationNotSaved], ProgramTexts[ProgramTextFiles]});
 }

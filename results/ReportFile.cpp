@@ -33,11 +33,20 @@ ResultRecord::Result CurrentResult()
     return result;
 }
 
+namespace {
+
+SaveTexts ReportSaveTexts()
+{
+    return {FormCaptions[CaptionEvaluation], ProgramTexts[ProgramReportNotSaved], ProgramTexts[ProgramPdfFiles]};
+}
+
+} // namespace
+
 QString SaveReport(QWidget *screen)
 {
     const QString path = EvaluationText::FileName(DesktopPath, LabelTexts[LabelProgramName],
         LabelTexts[LabelFileNameFor], YourName, ProgramMode, EvalNumber, QStringLiteral(".pdf"));
-    return SaveOnDesktop(screen, path, Report::Pdf(CurrentResult()), ProgramTexts[ProgramPdfFiles]);
+    return SaveOnDesktop(screen, path, Report::Pdf(CurrentResult()), ReportSaveTexts());
 }
 
 void PrintReport(QWidget *screen)

@@ -7,7 +7,11 @@
 
 #include "forms/MessageBox.h"
 #include "forms/PrintPreview.h"
+#include "forms/SaveDialog.h"
+#include "forms/SaveFile.h"
+#include "app/HandOff.h"
 #include "forms/Screen.h"
+#include "content/Positions.h"
 #include "results/EvaluationFrm.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
@@ -21,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPrinter>
@@ -78,6 +83,34 @@ inline void WaitForKeyboardFocus()
     }
 }
 
+// Where every test function starts, as Start leaves it: the window's size and place, and the files
+// the program writes into.
+struct Origin {
+    QSize size;
+    QPoint position;
+    QString desktop;  // the desktop folder, ending in a separator
+    QString printed;  // where Print... draws its pages
+    QString workFolder; // the start folder, where Save Positions writes
+};
+inline Origin origin;
+
+// The hooks a test function may change, as every function finds them.
+inline void TakeMessages()
+{
+    MessageBox::Intercept = [](const QString &, const QString &text) { messages << text; };
+}
+
+inline void TakePrints()
+{
+    // Print... draws its pages as it would for a printer, into a file of the test's own, instead
+    // of waiting in the modal preview.
+    PrintPreview::Intercept = [](QPrinter &printer, const PrintPreview::Paint &paint) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(origin.printed);
+        paint(&printer);
+    };
+}
+
 // Starts the program in a working folder two levels below a temporary folder, which is also the
 // home folder: in test mode the desktop folder is then <temporary folder>/Desktop/, so no test ever
 // writes outside its temporary folder.
@@ -88,17 +121,125 @@ inline void Start(Integer programMode, QTemporaryDir &top)
     QDir(top.path()).mkpath(QStringLiteral("work/here"));
     QDir::setCurrent(top.filePath(QStringLiteral("work/here")));
     Forms::EndProgram = [] { ++endCalls; };
-    MessageBox::Intercept = [](const QString &, const QString &text) { messages << text; };
-    // Print... draws its pages as it would for a printer, into a file of the test's own, instead
-    // of waiting in the modal preview.
-    PrintPreview::Intercept
-        = [printed = top.filePath(QStringLiteral("printed.pdf"))](QPrinter &printer, const PrintPreview::Paint &paint) {
-              printer.setOutputFormat(QPrinter::PdfFormat);
-              printer.setOutputFileName(printed);
-              paint(&printer);
-          };
+    origin.printed = top.filePath(QStringLiteral("printed.pdf"));
+    TakeMessages();
+    TakePrints();
     Main(ProgramModeOf(programMode));
     QVERIFY(QTest::qWaitForWindowExposed(Host()));
+    origin.size = Host()->size();
+    origin.position = Host()->pos();
+    origin.desktop = DesktopPath;
+    origin.workFolder = QDir::currentPath();
+    WaitForKeyboardFocus();
+}
+
+// Every modal window closed: a message box or dialog an earlier function left open.
+inline void CloseModals()
+{
+    for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Empties a folder the program saves into, whatever an earlier function did to it, and makes it
+// where it is missing. The folder itself stays: it may be the current folder, or a mount point.
+inline bool EmptyFolder(const QString &path)
+{
+    QDir folder(path);
+    if (!folder.exists())
+        return QDir().mkpath(path);
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(path, all);
+    bool emptied = true;
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            QFile::setPermissions(entry.filePath(), all);
+            emptied = QDir(entry.filePath()).removeRecursively() && emptied;
+        } else {
+            emptied = QFile::remove(entry.filePath()) && emptied;
+        }
+    }
+    return emptied;
+}
+
+// What a failure says when a file is not where it should be: the file, and what its folder holds.
+inline QString NotFound(const QString &path)
+{
+    const QFileInfo file(path);
+    return QStringLiteral("%1 is not there; %2 holds: %3")
+        .arg(file.fileName(), file.absolutePath(),
+            QDir(file.absolutePath())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .join(QStringLiteral(", ")));
+}
+
+// Each test function's start, called from init(): the window in the normal state at its first size
+// and place, the Welcome screen alone shown with an empty name box and the focus in it, the shared
+// state as start-up leaves it, an empty desktop folder, nothing printed, no message box open, no
+// message kept and every hook back as Start set it. Nothing here goes through the buttons a test
+// checks, so a fault in one of them fails only the functions that use it.
+inline void FreshStart(const Where &where = Where::current())
+{
+    CloseModals();
+    TakeMessages();
+    TakePrints();
+    SaveDialog::Intercept = nullptr;
+    SaveFile::InjectFailure = nullptr;
+    messages.clear();
+    QFile::remove(origin.printed);
+
+    if (Host()->windowState() != Qt::WindowNoState) {
+        Host()->setWindowState(Qt::WindowNoState);
+        if (!QTest::qWaitFor([] { return Host()->windowHandle()->windowState() == Qt::WindowNoState; }, 5000))
+            return Fail(QStringLiteral("the window stayed in state %1 instead of the normal one")
+                            .arg(int(Host()->windowHandle()->windowState())),
+                where);
+    }
+    if (!OnWayland())
+        Host()->move(origin.position);
+    Host()->resize(origin.size);
+    if (!QTest::qWaitFor([] { return Host()->size() == origin.size; }, 5000))
+        return Fail(QStringLiteral("the window stayed %1 x %2 instead of its first size, %3 x %4")
+                        .arg(Host()->width())
+                        .arg(Host()->height())
+                        .arg(origin.size.width())
+                        .arg(origin.size.height()),
+            where);
+
+    CurrentQuestion = 0;
+    std::fill(std::begin(QuestionOrder), std::end(QuestionOrder), Integer(0));
+    std::fill(std::begin(PreviousOrder), std::end(PreviousOrder), Integer(0));
+    std::fill(std::begin(YourAnswers), std::end(YourAnswers), Integer(0));
+    std::fill(std::begin(YourScores), std::end(YourScores), Integer(0));
+    AuditoryPercent = VisualPercent = LeftPercent = RightPercent = 0;
+    EvalNumber = 0;
+    QuestionMode = QuestionModes::NotBegun;
+    DesktopPath = origin.desktop;
+    SetPositions1();
+    SetPositions2();
+    QDir::setCurrent(origin.workFolder);
+    if (!EmptyFolder(origin.workFolder))
+        return Fail(QStringLiteral("the start folder %1 could not be emptied").arg(origin.workFolder), where);
+    if (!origin.desktop.isEmpty() && !EmptyFolder(origin.desktop))
+        return Fail(QStringLiteral("the desktop folder %1 could not be emptied; it holds %2")
+                        .arg(origin.desktop,
+                            QDir(origin.desktop)
+                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                                .join(QStringLiteral(", "))),
+            where);
+
+    for (Forms::Screen *screen : Screens)
+        if (screen != welcomeFrm)
+            screen->Hide();
+    welcomeFrm->Show();
+    welcomeFrm->UserName->setFocus();
+    welcomeFrm->UserName->SetTextCaretAtStart(QStringLiteral(" "));
+    welcomeFrm->UserName->SetSelStart(2);
     WaitForKeyboardFocus();
 }
 

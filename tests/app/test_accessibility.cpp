@@ -104,6 +104,8 @@ private slots:
         QVERIFY(QDir().mkpath(DesktopFolder(top)));
     }
 
+    void init() { FreshStart(); }
+
     // The road of an assessment with the keyboard alone, checking every screen on the way.
     void keyboardAloneAndEveryControlNamed()
     {

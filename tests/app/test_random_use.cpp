@@ -69,10 +69,11 @@ class TestRandomUse : public QObject {
             for (int q = 1; q <= 60; ++q)
                 if (YourAnswers[q] > 0)
                     CodeTable::Add(expected, q, YourAnswers[q]);
+            const char *tallies[5] = {"", "Visual", "Auditory", "Left", "Right"};
             for (int k = 1; k <= 4; ++k)
                 if (expected[k - 1] != YourScores[k])
-                    return QStringLiteral("tally %1 is %2, the answers add up to %3")
-                        .arg(k)
+                    return QStringLiteral("the %1 tally is %2, the answers add up to %3")
+                        .arg(QLatin1String(tallies[k]))
                         .arg(YourScores[k])
                         .arg(expected[k - 1]);
         }
@@ -86,6 +87,8 @@ private slots:
         Start(RANDOM_USE_MODE, top);
         QVERIFY(QDir().mkpath(DesktopFolder(top)));
     }
+
+    void init() { FreshStart(); }
 
     void randomUse()
     {

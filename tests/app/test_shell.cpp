@@ -77,6 +77,8 @@ private slots:
         qApp->removeEventFilter(&firstShow);
     }
 
+    void init() { FreshStart(); }
+
     void startsOnWelcomeAtTheTopLeft()
     {
         QCOMPARE(Host()->Active(), welcomeFrm);
@@ -208,6 +210,7 @@ private slots:
 
     void exitButtonsAndTheCloseBoxEndTheProgram()
     {
+        STEP(Reach(Place::Introduction));
         const int before = endCalls;
         STEP(Click(introductionFrm->ExitBut));
         QCOMPARE(endCalls, before + 1);

@@ -45,7 +45,7 @@ private slots:
         Start(0, top);
     }
 
-    void init() { messages.clear(); }
+    void init() { FreshStart(); }
 
     void emptyNameIsAcceptedAndAllSixtyComeInOrder()
     {
@@ -62,6 +62,7 @@ private slots:
     // added to the tallies on top of the first.
     void askingWrapsToTheFirstQuestion()
     {
+        STEP(Reach(Place::Asking));
         for (int i = 0; i < 60; ++i)
             Key(Qt::Key_A);
         QCOMPARE(Host()->Active(), questionFrm);
@@ -75,8 +76,9 @@ private slots:
 
     void reviewingOffersBackAndSavePositions()
     {
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->Review);
+        STEP(Reach(Place::Asking));
+        STEP(ClickTo(questionFrm->GoToResults, yourBrainFrm));
+        STEP(ClickTo(yourBrainFrm->Review, questionFrm));
         QVERIFY(questionFrm->Back->isVisibleTo(questionFrm));
         QVERIFY(questionFrm->SavePositions->isVisibleTo(questionFrm));
         for (Forms::Label *a : questionFrm->Answer)
@@ -91,6 +93,7 @@ private slots:
     // for byte.
     void savedUnchangedLayoutEqualsTheBuiltInOne()
     {
+        STEP(Reach(Place::Reviewing));
         Click(questionFrm->SavePositions);
         QVERIFY(messages.isEmpty());
         QCOMPARE(Read(QStringLiteral("Positions1.bas")), Read(QStringLiteral(CORTEXIA_CONTENT_DIR "/Positions1.bas")));
@@ -123,6 +126,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, coordinate);
         QFETCH(int, delta);
+        STEP(Reach(Place::Reviewing));
         questionFrm->DisplayQuestion(1); // question 1: stem pictures 1 and 2
         const int q = Question();
         Forms::Placement *placed = nullptr;
@@ -165,6 +169,7 @@ private slots:
 
     void stepsThatWouldMakeASizeNegativeAreRefused()
     {
+        STEP(Reach(Place::Reviewing));
         questionFrm->DisplayQuestion(1);
         Click(questionFrm->Answer[0]);
         for (int i = 0; i < 30; ++i)
@@ -179,6 +184,7 @@ private slots:
     // The selection stays when the next question shows; keys then act on that question's item.
     void selectionCarriesToTheNextQuestion()
     {
+        STEP(Reach(Place::Reviewing));
         questionFrm->DisplayQuestion(3);
         Click(questionFrm->Answer[2]);
         Click(questionFrm->NextQuestion);
@@ -193,6 +199,7 @@ private slots:
     // question on screen takes the position the box reports.
     void hiddenPictureBoxStillMoves()
     {
+        STEP(Reach(Place::Reviewing));
         questionFrm->DisplayQuestion(1);
         Click(questionFrm->Img[0]);
         questionFrm->DisplayQuestion(4); // question 4 has no pictures
@@ -222,6 +229,7 @@ private slots:
     {
         QFETCH(int, question);
         QFETCH(int, box);
+        STEP(Reach(Place::Reviewing));
         questionFrm->DisplayQuestion(static_cast<Integer>(question)); // all sixty stand in order
         const int response = (box - 2) / 2;
         Click(questionFrm->Img[box]);
@@ -241,6 +249,7 @@ private slots:
     // The GUI path of a saved layout: select, nudge, save, find the value in the written module.
     void savedLayoutHoldsTheNudge()
     {
+        STEP(Reach(Place::Reviewing));
         questionFrm->DisplayQuestion(12);
         Click(questionFrm->Answer[2]);
         Key(Qt::Key_Period);
@@ -285,6 +294,7 @@ private slots:
         QFETCH(QString, failing);
         QFETCH(QString, how);
         QFETCH(QString, reason);
+        STEP(Reach(Place::Reviewing));
         const QString names[2] = {QStringLiteral("Positions1.bas"), QStringLiteral("Positions2.bas")};
         for (const QString &name : names) {
             QFile::remove(name);
@@ -326,6 +336,7 @@ private slots:
     // says it no longer exists.
     void removedStartFolderIsNamed()
     {
+        STEP(Reach(Place::Reviewing));
         const QString here = QDir::currentPath();
         QVERIFY(QDir(here).removeRecursively());
         Click(questionFrm->SavePositions);
@@ -340,16 +351,16 @@ private slots:
 
     void evaluationsCanBeSteppedAndSavedOneByOne()
     {
-        Click(questionFrm->GoToResults);
-        Click(yourBrainFrm->Evaluation);
+        STEP(Reach(Place::Results));
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
         QVERIFY(evaluationFrm->NextEval->isVisibleTo(evaluationFrm));
         EvalNumber = 25;
         Click(evaluationFrm->NextEval);
         QCOMPARE(EvalNumber, Integer(1));
-        QVERIFY(QDir().mkpath(DesktopFolder(top)));
         Click(evaluationFrm->Save);
-        QVERIFY(messages.isEmpty());
-        QVERIFY(QFile::exists(DesktopFolder(top) + QStringLiteral("/ 1.TXT")));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        QVERIFY2(QFile::exists(DesktopFolder(top) + QStringLiteral("/ Ann1.TXT")),
+            qPrintable(NotFound(DesktopFolder(top) + QStringLiteral("/ Ann1.TXT"))));
     }
 };
 

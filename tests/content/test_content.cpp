@@ -133,6 +133,28 @@ QMap<int, QList<int>> DrawnResponses()
     return drawn;
 }
 
+// The sentence of an evaluation's paragraph that holds position at: sentences end with a full
+// stop, a question mark or an exclamation mark and two blanks.
+QString SentenceAt(const QString &paragraph, qsizetype at)
+{
+    static const QRegularExpression end(QStringLiteral("[.?!]  "));
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = end.globalMatch(paragraph); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() >= at)
+            return paragraph.mid(from, m.capturedStart() + 1 - from);
+        from = m.capturedEnd();
+    }
+    return paragraph.mid(from).trimmed();
+}
+
+QStringList Sentences(const QString &paragraph)
+{
+    static const QRegularExpression end(QStringLiteral("(?<=[.?!])  "));
+    QStringList sentences = paragraph.trimmed().split(end, Qt::SkipEmptyParts);
+    return sentences;
+}
+
 } // namespace
 
 class TestContent : public QObject {
@@ -404,6 +426,33 @@ private slots:
             QRegularExpression::CaseInsensitiveOption);
         const QString gloss = senseGloss.match(title).captured(2);
         QVERIFY2(!sideWords.match(gloss).hasMatch(), qPrintable(gloss));
+        // Each gloss names only what its scale's responses are about, in the words the evaluations
+        // use for them everywhere: a word outside these ("planning", "light", "a picture", "ring")
+        // claims something no response is about, or says it in an idiom.
+        static const QRegularExpression sideGloss(QStringLiteral("right-brain idea, ([^,]*(, [^,]*)*?), and "));
+        static const QRegularExpression word(QStringLiteral("[a-z]+"));
+        const QSet<QString> common = {"the", "a", "of", "and", "on", "its", "their", "it", "is", "are", "where"};
+        const QSet<QString> sideVocabulary = {"side", "belong", "order", "steps", "detail", "whole", "picture",
+            "pattern", "likeness", "feeling", "with", "chosen", "about", "as", "often"};
+        const QSet<QString> senseVocabulary = {"shape", "shapes", "letter", "letters", "word", "words", "colour",
+            "colours", "outline", "layout", "page", "things", "sit", "sits", "way", "arranged", "said", "sound", "rhythm",
+            "tone", "beat", "stress", "stresses", "syllables", "rise", "fall", "spoken", "sentence"};
+        const auto outside = [&](const QString &text, const QSet<QString> &vocabulary) {
+            QStringList words;
+            for (QRegularExpressionMatchIterator it = word.globalMatch(text.toLower()); it.hasNext();) {
+                const QString w = it.next().captured();
+                if (!common.contains(w) && !vocabulary.contains(w))
+                    words << w;
+            }
+            return words.join(QLatin1Char(' '));
+        };
+        QCOMPARE(outside(gloss, senseVocabulary), QString());
+        const QString side = sideGloss.match(title).captured(1);
+        QCOMPARE(outside(side, sideVocabulary), QString());
+        // The middle band's gloss says what was chosen, one wording everywhere, not what the person
+        // drew on, took in or moved between.
+        if (leftRight == QLatin1String("no clear lean towards either side"))
+            QCOMPARE(side, QStringLiteral("with the steps chosen about as often as the whole"));
     }
 
     // What a handful of answers cannot tell: no evaluation says it anywhere.
@@ -482,6 +531,187 @@ private slots:
             }
     }
 
+    // Every sentence of an evaluation is one of four kinds: what the answers chose, on which kind of
+    // question; what the popular idea says about such choices, as the idea's; something to try that
+    // suits anyone, whatever the result; or the framing of the exercise. Each row is a class of
+    // sentence that is none of these, in general words so that it catches the class in new
+    // sentences too. Rows apply to the evaluations first to last.
+    void evaluationSentencesKeepToTheFourKinds_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        const auto row = [](const char *name, const char *pattern, int first = 1, int last = 25) {
+            QTest::newRow(name) << QString::fromUtf8(pattern) << first << last;
+        };
+        // Twenty clicks show which response was chosen, not what the person is like.
+        row("a guess at what the person is like or does",
+            "\\byou (may|might|probably|likely|tend to|often|would|will)\\b|\\b(perhaps|maybe) you\\b");
+        row("what the person enjoys or likes",
+            "\\b(enjoy\\w*|liking|pleasure|glad|fun|at ease|comfortabl\\w*|you like|matters? to you|"
+            "please[sd]? you|appeal\\w*)\\b");
+        row("what caught the person's eye or attention",
+            "\\b(caught|catch(es)?|holds?|lose) your (eye|ear|attention)|\\bstrikes? you\\b|\\bnotic(e|es|ed|ing)\\b");
+        row("what the person finds hard or easy",
+            "\\b(hard|harder|easier|easiest|easy|difficult\\w*|struggle|tiresome|burden\\w*|confining|"
+            "lighter|hard going)\\b");
+        // How the mind works: ideas that arrive, knowing before saying, thinking in a medium.
+        row("an idea that arrives or comes to the person",
+            "\\b(arrives?|arriving|reach(es)? you|comes? to you|came to you|occurs? to you)\\b");
+        row("thought before its words or reasons",
+            "before you can\\b|found (its|their) words|harder to trust|feel real|\\bthink in\\b|"
+            "\\bknow (what|an answer|the answer)\\b|\\bgrasp\\w*");
+        row("the person's mind, thoughts or memory as the subject",
+            "\\byour (own )?(mind|thoughts?|thinking|head|memory|imagination|instinct)\\b|\\bimagined\\b");
+        // Sound questions ask about the sound of words, rhythm and tone, never voices, music or talk.
+        row("voices, music and conversation",
+            "\\b(voices?|music\\w*|songs?|tunes?|conversations?|accents?|quotations?|stor(y|ies)|warmth|"
+            "turn of phrase)\\b");
+        row("talk and discussion", "\\b(talk(s|ed|ing)?|discuss\\w*|spoken words)\\b");
+        row("what the person remembers",
+            "\\b(remember\\w*|memor(y|ies|ise)|stays? (longer )?with you|stay (longer )?with you|sticks?|"
+            "keep (it )?in mind)\\b");
+        // The left side dressed as reasoning in words.
+        row("the left side as reasoning in words",
+            "\\b(reason(s|ing|ed)?|arguments?|definitions?|precise (language|names)|facts?)\\b|"
+            "\\b(in|into) words\\b");
+        // A chore given to one side, or a gift, with help for its pitfall.
+        row("paperwork and routine as one side's chore",
+            "\\b(paperwork|fine print|forms|records|schedules?|dense tables|long lists|instructions|"
+            "milestones|reminders?)\\b");
+        row("help offered for a leaning's pitfall",
+            "\\b(may|can|might) help\\b|\\bsupport\\b|\\bsomeone who enjoys\\b|\\bgo a long way\\b");
+        // The introduction says where the answers lean is not advice on how to learn.
+        row("a way of learning to find for oneself",
+            "which (one )?(sticks|you enjoy|suits)|\\bway in\\b|made it stay|preferences that|"
+            "your (own )?(learning|style)|what works for you|leave you energised");
+        row("advice on how to learn",
+            "\\b(method|study|studying|what may help|when you (learn|study))\\b|in more than one way");
+        row("a drawing or a chart offered as a way in", "\\b(diagram|chart|sketch\\w*|redraw\\w*)\\b");
+        // The middle band of seeing and hearing holds when the senses came out even on many answers,
+        // and when no answer touched them: it never says the scale rests on a few.
+        row("a middle sense scale said to rest on few answers",
+            "\\bfew\\b|\\bon none\\b|whichever it was|less to go on|\\bwon out\\b", 11, 15);
+        row("a scale said to rest on few answers", "\\ba few of your answers\\b|\\bfew or none\\b");
+        // Only the answers to questions that set the look against the sound count on the senses;
+        // the rest were about left and right alone. So a share of the senses is a share of those
+        // answers, not of "these answers" or "your answers": one seeing answer among nineteen
+        // about left and right alone is not "most of these answers".
+        row("a share of the sense answers put as a share of all answers",
+            "(?=[^.]*\\b(visual|auditory|looks?|sounds?)\\b)[^.]*?\\b(most|more|a good part|many|half) of "
+            "(these|your|the) answers\\b(?! (on those questions|on questions that set))");
+        // The questions are drawn afresh each time: nobody can answer the same ones again.
+        row("answering the same questions again", "\\bthe same (ones|questions)\\b");
+        // A middle result is no less about the person than any other: none is a finding about them.
+        row("a result as a finding about the person", "\\babout you\\b|\\bfinding\\b");
+        // Comparing which telling someone followed better is a way of learning at one remove, and
+        // the second telling always has the first behind it.
+        row("which way of telling is followed or learned better",
+            "more readily|\\bfollowed (it |them )?(more|better)|which (one )?(works|worked) better");
+        // "Careful" steps against a plain "whole picture" praise one side's choice.
+        row("a word of praise for one side's choice",
+            "\\b(careful\\w*|thorough\\w*|sensible|wise\\w*|clever\\w*|thoughtful (steps|order|detail))\\b");
+        // The saved file holds the evaluation and nothing else, and is read later, by the person or
+        // someone they pass it to: a suggestion works from memory, not from the questions on screen.
+        row("a suggestion that needs the questions in front of the person",
+            "\\blook back over\\b|\\bread (its|the|your) (three )?(responses|questions|answers)\\b");
+    }
+
+    void evaluationSentencesKeepToTheFourKinds()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        const QRegularExpression claim(pattern, QRegularExpression::CaseInsensitiveOption);
+        QStringList found;
+        for (int e = first; e <= last; ++e)
+            for (int p = 1; p <= 7; ++p) {
+                const QString &text = EvaluationTexts[e][p];
+                for (QRegularExpressionMatchIterator it = claim.globalMatch(text); it.hasNext();) {
+                    const QRegularExpressionMatch m = it.next();
+                    found << QStringLiteral("E%1 P%2 \"%3\": %4")
+                                 .arg(e)
+                                 .arg(p)
+                                 .arg(m.captured(), SentenceAt(text, m.capturedStart()));
+                }
+            }
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 found\n").arg(found.size()) + found.join(QLatin1Char('\n'))));
+    }
+
+    // The suggestions are the same kind for every result and say so: each evaluation has one
+    // paragraph of them, opening with the words that say they suit any result, and no other
+    // paragraph suggests anything. A suggestion names a side only with the other side, and a
+    // sense only with the other sense, so that neither is given a chore or a gift.
+    void triesSuitAnyResult()
+    {
+        const QString opening = QStringLiteral("Something to try, whatever your result: ");
+        static const QRegularExpression suggestion(QStringLiteral("\\btry\\b|\\btrying\\b|\\bnow and then\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression left(QStringLiteral("\\b(steps?|order|rules?|detail|lists?|counting)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression right(QStringLiteral("\\b(whole|pattern|likeness|mood|feeling)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression seeing(
+            QStringLiteral("\\b(look(s|ed|ing)?(?! back)|see|seen|seeing|shapes?|colou?rs?|pictur\\w*|sketch\\w*|"
+                           "draw(s|ing|ings)?|diagrams?|maps?|eye)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression hearing(
+            QStringLiteral("\\b(sounds?|sounded|hear\\w*|heard|said|say|saying|aloud|rhythm|tone|listen\\w*|talk\\w*|ear)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (int e = 1; e <= 25; ++e) {
+            int tries = 0;
+            for (int p = 2; p <= 7; ++p) {
+                const QString &text = EvaluationTexts[e][p];
+                const QString at = QStringLiteral("evaluation %1, paragraph %2").arg(e).arg(p);
+                if (!text.startsWith(opening)) {
+                    const QRegularExpressionMatch m = suggestion.match(text);
+                    QVERIFY2(!m.hasMatch(), qPrintable(at + QStringLiteral(": ") + SentenceAt(text, m.capturedStart())));
+                    continue;
+                }
+                ++tries;
+                for (const QString &sentence : Sentences(text)) {
+                    if (sentence.contains(QLatin1String("Cortexia is a reflection exercise")))
+                        continue;
+                    QVERIFY2(left.match(sentence).hasMatch() == right.match(sentence).hasMatch(),
+                        qPrintable(at + QStringLiteral(", one side alone: ") + sentence));
+                    QVERIFY2(seeing.match(sentence).hasMatch() == hearing.match(sentence).hasMatch(),
+                        qPrintable(at + QStringLiteral(", one sense alone: ") + sentence));
+                }
+            }
+            QVERIFY2(tries == 1, qPrintable(QStringLiteral("evaluation %1 has %2 paragraphs of suggestions").arg(e).arg(tries)));
+        }
+    }
+
+    // Every evaluation keeps one plan, so each thing is where a reader of any of them expects it: the
+    // sides, then the senses, then the two popular ideas (in one paragraph when there are five, each
+    // in its own when there are six or seven), then the suggestions; a seventh paragraph is framing
+    // before the closing sentence.
+    void evaluationsFollowTheParagraphPlan()
+    {
+        const QString sideIdea = QStringLiteral("The popular left-brain, right-brain idea ");
+        const QString senseIdea = QStringLiteral("the popular idea of learning by seeing or by hearing");
+        const QString tries = QStringLiteral("Something to try, whatever your result: ");
+        for (int e = 1; e <= 25; ++e) {
+            int paragraphs = 7;
+            while (EvaluationTexts[e][paragraphs].isEmpty())
+                --paragraphs;
+            const auto at = [e](int p) { return qPrintable(QStringLiteral("evaluation %1, paragraph %2").arg(e).arg(p)); };
+            QVERIFY2(EvaluationTexts[e][2].startsWith(QLatin1String("Where a question set"))
+                    && EvaluationTexts[e][2].contains(QLatin1String("the whole picture")),
+                at(2));
+            QVERIFY2(EvaluationTexts[e][3].startsWith(QLatin1String("Where a question set how something"))
+                    || EvaluationTexts[e][3].startsWith(QLatin1String("On the Visual and Auditory scale")),
+                at(3));
+            QVERIFY2(EvaluationTexts[e][4].startsWith(sideIdea), at(4));
+            const int senseAt = paragraphs == 5 ? 4 : 5;
+            const int triesAt = paragraphs == 5 ? 5 : 6;
+            for (int p = 2; p <= paragraphs; ++p) {
+                QVERIFY2(EvaluationTexts[e][p].contains(senseIdea, Qt::CaseInsensitive) == (p == senseAt), at(p));
+                QVERIFY2(EvaluationTexts[e][p].startsWith(tries) == (p == triesAt), at(p));
+            }
+        }
+    }
+
     // An evaluation is what a person keeps and passes on, as a text file that holds nothing else: each
     // one says itself, at its end, that the ideas are popular ones, not science, and that this is no test.
     void evaluationsCarryTheirFraming()
@@ -520,27 +750,31 @@ private slots:
             }
     }
 
-    // Evaluations 11 to 15 are also what a person reads when no answer was about seeing or hearing
-    // (only questions about left and right were answered, say), so each says the scale may rest on
-    // none of the answers and none describes a mix of looks and sounds that nothing measured.
+    // Evaluations 11 to 15 are what a person reads when the looks and the sounds chosen came out
+    // about even, on many answers or on few, and also when no answer was about seeing or hearing
+    // (only questions about left and right were answered, say). So each names both cases, and
+    // none describes a mix of looks and sounds that nothing may have measured.
     void middleSenseBandHoldsWithoutSenseAnswers()
     {
-        static const QRegularExpression mayRestOnNone(QStringLiteral("\\b(none|no question)\\b"));
+        static const QRegularExpression even(QStringLiteral("\\babout even\\b"));
+        static const QRegularExpression none(QStringLiteral("\\b(none|no question)\\b"));
         static const QRegularExpression mixOfSenses(
             QStringLiteral(
                 "sights and (its )?sounds|as readily as|what you see and what you hear|both looks and sounds|"
                 "across looks and sounds|pictures, words and sound"),
             QRegularExpression::CaseInsensitiveOption);
         for (int e = 11; e <= 15; ++e) {
-            bool saysSo = false;
+            bool saysEven = false, saysNone = false;
             for (int p = 1; p <= 7; ++p) {
-                saysSo = saysSo || mayRestOnNone.match(EvaluationTexts[e][p]).hasMatch();
+                saysEven = saysEven || even.match(EvaluationTexts[e][p]).hasMatch();
+                saysNone = saysNone || none.match(EvaluationTexts[e][p]).hasMatch();
                 const QRegularExpressionMatch mix = mixOfSenses.match(EvaluationTexts[e][p]);
                 QVERIFY2(!mix.hasMatch(),
                     qPrintable(
                         QStringLiteral("evaluation %1, paragraph %2: \"%3\"").arg(e).arg(p).arg(mix.captured())));
             }
-            QVERIFY2(saysSo, qPrintable(QStringLiteral("evaluation %1").arg(e)));
+            QVERIFY2(saysEven, qPrintable(QStringLiteral("evaluation %1 never says the senses may have come out about even").arg(e)));
+            QVERIFY2(saysNone, qPrintable(QStringLiteral("evaluation %1 never says no answer may have been about them").arg(e)));
         }
     }
 

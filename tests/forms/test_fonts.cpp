@@ -71,6 +71,8 @@ private slots:
         QTRY_VERIFY(!Host()->windowIcon().isNull());
     }
 
+    void init() { FreshStart(); }
+
     void bundledFacesStillDrawTheScreens_data()
     {
         QTest::addColumn<int>("face");

@@ -184,7 +184,8 @@ private slots:
             return target == path && int(at) == step && (at == SaveFile::Step::Flush || writes == 2) ? error : 0;
         };
         const SaveFile::Outcome outcome = SaveFile::Write(path, QByteArray(300000, 'z'));
-        QCOMPARE(outcome.failure, SaveFile::Failure::Other);
+        QVERIFY(outcome.Failed());
+        QVERIFY2(!SaveFile::FolderAtFault(outcome.reason), qPrintable(SaveFailureText(outcome)));
         QVERIFY2(SaveFailureText(outcome).contains(reason, Qt::CaseInsensitive), qPrintable(SaveFailureText(outcome)));
         QCOMPARE(Names(folder), earlier ? QStringList {QStringLiteral("Cortexia for  Ann.TXT")} : QStringList());
         if (earlier)
@@ -229,7 +230,8 @@ private slots:
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         }
         const SaveFile::Outcome outcome = SaveFile::Write(path, "new text\r\n");
-        QCOMPARE(outcome.failure, SaveFile::Failure::NameTaken);
+        QVERIFY(outcome.Failed());
+        QVERIFY2(!SaveFile::FolderAtFault(outcome.reason), qPrintable(SaveFailureText(outcome)));
         QVERIFY2(SaveFailureText(outcome).contains(reason), qPrintable(SaveFailureText(outcome)));
         QCOMPARE(Names(folder), QStringList {QStringLiteral("Cortexia for  Ann.TXT")});
         if (what == QLatin1String("link"))
@@ -245,23 +247,23 @@ private slots:
     void otherFailuresAreNamed_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("folderAtFault"); // so that the file may be saved elsewhere
         QTest::addColumn<QString>("reason");
-        QTest::newRow("folder missing") << "missing/Ann.TXT" << int(SaveFile::Failure::FolderMissing)
+        QTest::newRow("folder missing") << "missing/Ann.TXT" << true
                                         << "The folder does not exist.";
         QTest::newRow("a file where the folder should be")
-            << "blocker/Ann.TXT" << int(SaveFile::Failure::FolderMissing) << "is not a folder";
+            << "blocker/Ann.TXT" << true << "is not a folder";
         // The folder's name is not UTF-8, so its name as the program holds it names nothing.
         QTest::newRow("folder whose name cannot be read")
-            << QStringLiteral("Bur\uFFFDeau/Ann.TXT") << int(SaveFile::Failure::FolderMissing) << "cannot read";
-        QTest::newRow("name of 256 bytes") << QString(252, QLatin1Char('n')) + ".TXT" << int(SaveFile::Failure::Other)
+            << QStringLiteral("Bur\uFFFDeau/Ann.TXT") << true << "cannot read";
+        QTest::newRow("name of 256 bytes") << QString(252, QLatin1Char('n')) + ".TXT" << false
                                            << "too long for the file system";
     }
 
     void otherFailuresAreNamed()
     {
         QFETCH(QString, path);
-        QFETCH(int, failure);
+        QFETCH(bool, folderAtFault);
         QFETCH(QString, reason);
         Put(folder + QStringLiteral("/blocker"), "x");
         // A folder whose name is not UTF-8; Qt cannot spell it, so it is removed by its bytes.
@@ -270,7 +272,8 @@ private slots:
         const auto remove = qScopeGuard([&] { ::rmdir(unreadable.constData()); });
         const QStringList before = Names(folder);
         const SaveFile::Outcome outcome = SaveFile::Write(folder + QLatin1Char('/') + path, "text\r\n");
-        QCOMPARE(int(outcome.failure), failure);
+        QVERIFY(outcome.Failed());
+        QCOMPARE(SaveFile::FolderAtFault(outcome.reason), folderAtFault);
         QVERIFY2(SaveFailureText(outcome).contains(reason), qPrintable(SaveFailureText(outcome)));
         QVERIFY(!SaveFailureText(outcome).contains(QLatin1String("Unknown error")));
         QCOMPARE(Names(folder), before);
@@ -284,7 +287,8 @@ private slots:
         QVERIFY(QDir::setCurrent(folder));
         const SaveFile::Outcome outcome = SaveFile::Write(QStringLiteral("Cortexia for  Ann.TXT"), "text\r\n");
         QVERIFY(QDir::setCurrent(kept));
-        QCOMPARE(outcome.failure, SaveFile::Failure::FolderMissing);
+        QCOMPARE(outcome.reason, SaveFile::Reason::NoFolder);
+        QVERIFY(SaveFile::FolderAtFault(outcome.reason));
         QCOMPARE(Names(folder), QStringList());
     }
 

@@ -17,7 +17,7 @@ using namespace GuiDriver;
 
 namespace {
 
-const QList<Forms::Screen *> &Screens()
+const QList<Forms::Screen *> &EveryScreen()
 {
     static const QList<Forms::Screen *> screens {welcomeFrm, introductionFrm, questionFrm, yourBrainFrm, evaluationFrm};
     return screens;
@@ -27,7 +27,7 @@ const QList<Forms::Screen *> &Screens()
 QList<double> Geometries()
 {
     QList<double> all;
-    for (Forms::Screen *s : Screens())
+    for (Forms::Screen *s : EveryScreen())
         all << s->Left() << s->Top() << s->Width() << s->Height();
     return all;
 }
@@ -89,17 +89,7 @@ private slots:
     // corner, so that a window state taken for the normal one would carry its geometry over.
     void init()
     {
-        if (Host()->windowState() != Qt::WindowNoState)
-            QVERIFY(Reach(Qt::WindowNoState));
-        if (Active() == introductionFrm)
-            Key(Qt::Key_Return);
-        if (Active() == questionFrm)
-            Click(questionFrm->GoToResults);
-        if (Active() == evaluationFrm)
-            Click(evaluationFrm->ReturnBut);
-        if (Active() == yourBrainFrm)
-            Click(yourBrainFrm->StartAgain);
-        QCOMPARE(Active(), welcomeFrm);
+        STEP(FreshStart());
         Host()->move(normalAt);
         QTRY_COMPARE(welcomeFrm->Left(), normalAt.x() * 15.0);
         QTRY_COMPARE(Host()->size(), normalSize);
@@ -173,7 +163,7 @@ private slots:
         }
         Key(Qt::Key_Return);
         QVERIFY(Active() != welcomeFrm);
-        for (Forms::Screen *s : Screens())
+        for (Forms::Screen *s : EveryScreen())
             QCOMPARE((QList<double> {s->Left(), s->Top(), s->Width(), s->Height()}),
                 (QList<double> {normalAt.x() * 15.0, normalAt.y() * 15.0, 10125.0, 8175.0}));
     }

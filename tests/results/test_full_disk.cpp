@@ -87,7 +87,7 @@ private slots:
 
     void cleanupTestCase() { ::umount2(QFile::encodeName(desktop).constData(), MNT_DETACH); }
 
-    void init() { messages.clear(); }
+    void init() { FreshStart(); }
 
     // The text file and the printed report alike.
     void fullDiskKeepsTheEarlierEvaluation_data()
@@ -100,7 +100,6 @@ private slots:
     void fullDiskKeepsTheEarlierEvaluation()
     {
         QFETCH(QString, extension);
-        QFile::remove(desktop + QStringLiteral("/filler"));
         STEP(ReachEvaluation(QStringLiteral("Ann")));
         const QString saved = desktop + QStringLiteral("/Cortexia for  Ann") + extension;
         Click(SaveButton(extension));
@@ -126,13 +125,17 @@ private slots:
     {
         QFETCH(QString, extension);
         STEP(ReachEvaluation(QStringLiteral("Bea")));
+        QVERIFY(Fill(desktop + QStringLiteral("/filler")));
         const QStringList before = Names(desktop);
-        QVERIFY(before.contains(QStringLiteral("filler")));
         Click(SaveButton(extension));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("Cortexia for  Bea") + extension), qPrintable(messages[0]));
         QVERIFY(messages[0].contains(ProgramTexts[ProgramNoSpace]));
         QCOMPARE(Names(desktop), before);
+        QVERIFY2(!evaluationFrm->SavedTo->isVisible(),
+            qPrintable(QStringLiteral("after a save refused for a full disk the screen says \"%1\", as if the file "
+                                      "had been kept")
+                           .arg(evaluationFrm->SavedTo->Caption())));
     }
 };
 

@@ -77,6 +77,8 @@ private slots:
         QVERIFY(QDir().mkpath(DesktopFolder(top)));
     }
 
+    void init() { FreshStart(); }
+
     // The rows' tallies follow from the codes as written out by hand; the test checks its own
     // arithmetic here once, so that a wrong row cannot hide behind a wrong program.
     void rowsAddUp_data() { profileOnEveryScreen_data(); }

@@ -154,17 +154,12 @@ class TestReport : public QObject {
     QTemporaryDir top;
     QJsonObject pictures; // content/pictures.json's question pictures, by slot
     QString desktop;
-    QString lastPdf;
 
-    // From wherever the last case left the program, a new assessment under name, answered by the
-    // plan (one letter a question; fewer than twenty go to the results early), up to the evaluation.
-    // Gives each asked question's number and the response chosen (0 for none), in the order asked.
+    // From the Welcome screen, a new assessment under name, answered by the plan (one letter a
+    // question; fewer than twenty go to the results early), up to the results. Gives each asked
+    // question's number and the response chosen (0 for none), in the order asked.
     QList<std::pair<int, int>> Answer(const QString &name, const QString &plan)
     {
-        if (Host()->Active() == evaluationFrm)
-            Click(evaluationFrm->ReturnBut);
-        if (Host()->Active() == yourBrainFrm)
-            Click(yourBrainFrm->StartAgain);
         if (Host()->Active() != welcomeFrm)
             return {};
         Type(name);
@@ -204,7 +199,7 @@ private slots:
         QVERIFY(QDir().mkpath(desktop));
     }
 
-    void init() { FreshCase(); }
+    void init() { FreshStart(); }
 
     void cleanup() { QLocale::setDefault(QLocale::system()); }
 
@@ -234,9 +229,8 @@ private slots:
             QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QList<std::pair<int, int>> asked = Answer(name, plan);
         QCOMPARE(asked.size(), 20);
-        QCOMPARE(Host()->Active(), yourBrainFrm);
-        Click(yourBrainFrm->Evaluation);
-        QCOMPARE(Host()->Active(), evaluationFrm);
+        STEP(Expect(yourBrainFrm, QStringLiteral("the last answer"), Where::current()));
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
         const QDate before = QDate::currentDate();
         Click(evaluationFrm->SavePdf);
         const QDate after = QDate::currentDate();
@@ -267,8 +261,7 @@ private slots:
         // The file on the desktop, and the line that says where it went.
         const QString fileName = QStringLiteral("Cortexia for  %1.pdf").arg(name);
         const QString pdf = desktop + QLatin1Char('/') + fileName;
-        QVERIFY(QFileInfo(pdf).isFile());
-        lastPdf = pdf;
+        QVERIFY2(QFileInfo(pdf).isFile(), qPrintable(NotFound(pdf)));
         QVERIFY(evaluationFrm->SavedTo->isVisible());
         QCOMPARE(evaluationFrm->SavedTo->accessibleName(), QStringLiteral("Saved as %1 in Home/Desktop").arg(fileName));
 
@@ -306,13 +299,21 @@ private slots:
         const QString text = TextOf(pdf);
         for (int position = 1; position <= 20; ++position) {
             const QString heading = QStringLiteral("Question %1 of 20").arg(position);
-            QVERIFY2(text.count(heading) == 1, qPrintable(heading));
+            QVERIFY2(text.count(heading) == 1,
+                qPrintable(QStringLiteral("\"%1\" stands %2 times in the report's text, not once: %3")
+                               .arg(heading)
+                               .arg(text.count(heading))
+                               .arg(text.left(2000))));
         }
         const QString body = Squeezed(WithoutPageNumbers(text));
         for (const auto &[q, r] : asked)
             if (r)
-                QVERIFY2(
-                    body.contains(Squeezed(ExplanationTexts[q][r])), qPrintable(QStringLiteral("question %1").arg(q)));
+                QVERIFY2(body.contains(Squeezed(ExplanationTexts[q][r])),
+                    qPrintable(QStringLiteral("the explanation of question %1, response %2, \"%3\", is not in the "
+                                              "report's text: %4")
+                                   .arg(q)
+                                   .arg(QChar(u'A' + r - 1))
+                                   .arg(ExplanationTexts[q][r].left(60), body.left(2000))));
         QCOMPARE(text.count(QStringLiteral("Your answer was: Not answered")), 20 - answered);
         // Every drawing is printed beside its line, so the line names it by its short name, or not
         // at all where its own words name it; the full description is for screen readers.
@@ -353,7 +354,12 @@ private slots:
                 const QString last = r ? Squeezed(ExplanationTexts[q][r]).right(40)
                                        : Squeezed(QStringLiteral("Your answer was: Not answered"));
                 QVERIFY2(Squeezed(pageText).contains(last),
-                    qPrintable(QStringLiteral("question %1 of 20 (question %2) broken after page %3").arg(position).arg(q).arg(page)));
+                    qPrintable(QStringLiteral("question %1 of 20 (question %2) broken after page %3: \"%4\" is not "
+                                              "in that page's text: %5")
+                                   .arg(position)
+                                   .arg(q)
+                                   .arg(page)
+                                   .arg(last, pageText)));
             }
         }
         QCOMPARE(onPages, 20);
@@ -497,9 +503,11 @@ private slots:
     // Print... shows the preview of the very pages the PDF holds; printed, they read the same.
     void printShowsTheSamePages()
     {
-        QCOMPARE(Host()->Active(), evaluationFrm);
+        QCOMPARE(Answer(QStringLiteral("Ann"), QStringLiteral("ABCCBAABACBCABBACCAB")).size(), 20);
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
         Click(evaluationFrm->SavePdf); // on this locale's paper
-        QVERIFY(!lastPdf.isEmpty() && QFileInfo::exists(lastPdf));
+        const QString lastPdf = desktop + QStringLiteral("/Cortexia for  Ann.pdf");
+        QVERIFY2(QFileInfo::exists(lastPdf), qPrintable(NotFound(lastPdf)));
         const QString printed = top.filePath(QStringLiteral("printed.pdf"));
         QPageSize paper;
         int previews = 0;
@@ -515,6 +523,7 @@ private slots:
         PrintPreview::Intercept = nullptr;
         QCOMPARE(previews, 1);
         QCOMPARE(paper.id(), QPageSize::A4);
+        QVERIFY2(QFileInfo::exists(printed), qPrintable(NotFound(printed)));
         QCOMPARE(TextOf(printed), TextOf(lastPdf));
         const auto pages = [](const QString &pdf) {
             return QRegularExpression(QStringLiteral("Pages: +(\\d+)"))

@@ -13,6 +13,7 @@
 #include "tests/GuiDriver.h"
 
 #include "forms/SaveDialog.h"
+#include "forms/SaveFile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -118,7 +119,7 @@ private slots:
         QVERIFY(QDir().mkpath(desktop));
     }
 
-    void init() { FreshCase(); }
+    void init() { FreshStart(); }
 
     void profileShowsThePercentagesAndTheDot()
     {
@@ -149,6 +150,7 @@ private slots:
 
     void evaluationIsAddressedByName()
     {
+        STEP(Reach(Place::Results));
         STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
         QVERIFY(!evaluationFrm->NextEval->isVisibleTo(evaluationFrm));
         QCOMPARE(EvalNumber, Profile::EvaluationNumber(RightPercent, AuditoryPercent));
@@ -162,13 +164,12 @@ private slots:
     // The saved file: the wrapped evaluation, every line ending in CR LF, the last one empty.
     void savesTheEvaluationOnTheDesktop()
     {
-        QCOMPARE(Host()->Active(), evaluationFrm);
-        QFile::remove(SavedFile());
+        STEP(Reach(Place::Evaluation));
         evaluationFrm->Save->setFocus();
         Key(Qt::Key_Return);
-        QVERIFY(messages.isEmpty());
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QFile file(SavedFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(NotFound(SavedFile())));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("Ann,"));
         QVERIFY(bytes.endsWith("\r\n\r\n"));
@@ -184,16 +185,18 @@ private slots:
 
     void savingTwiceLeavesOneFileWithTheSameContent()
     {
+        STEP(Reach(Place::Evaluation));
+        STEP(Click(evaluationFrm->Save));
         QFile first(SavedFile());
-        QVERIFY(first.open(QIODevice::ReadOnly));
+        QVERIFY2(first.open(QIODevice::ReadOnly), qPrintable(NotFound(SavedFile())));
         const QByteArray before = first.readAll();
         first.close();
         STEP(Click(evaluationFrm->Save));
         STEP(Click(evaluationFrm->Save));
         QFile second(SavedFile());
-        QVERIFY(second.open(QIODevice::ReadOnly));
+        QVERIFY2(second.open(QIODevice::ReadOnly), qPrintable(NotFound(SavedFile())));
         QCOMPARE(second.readAll(), before);
-        QCOMPARE(QDir(desktop).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir(desktop).entryList(QDir::Files | QDir::Hidden), QStringList {QFileInfo(SavedFile()).fileName()});
     }
 
     // A save that cannot be made says so, names the file and what is wrong with the desktop folder,
@@ -216,8 +219,8 @@ private slots:
     void failedSaveIsReported()
     {
         QFETCH(QString, folder);
-        QCOMPARE(Host()->Active(), evaluationFrm);
         QFETCH(QString, extension);
+        STEP(Reach(Place::Evaluation));
         QFETCH(QString, says);
         const QStringList started = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QFile blocker(top.filePath(QStringLiteral("blocked")));
@@ -229,6 +232,11 @@ private slots:
         Click(SaveButton(extension));
         DesktopPath = kept;
         QCOMPARE(messages.size(), 1);
+        // The message names what was not saved: the evaluation's text, or the report.
+        const QString notSaved = extension == QLatin1String(".pdf") ? QStringLiteral("The report could not be saved as")
+                                                                    : QStringLiteral("The evaluation could not be saved as");
+        QVERIFY2(messages[0].startsWith(notSaved + QLatin1Char('\n')),
+            qPrintable(QStringLiteral("the message should begin \"%1\", but reads \"%2\"").arg(notSaved, messages[0])));
         QVERIFY(messages[0].contains(QStringLiteral("Cortexia for  Ann") + extension));
         QVERIFY2(messages[0].contains(says), qPrintable(messages[0]));
         QCOMPARE(evaluationFrm->EvalText->Text(), text);
@@ -272,8 +280,8 @@ private slots:
         QFETCH(bool, offerTaken);
         QFETCH(QString, chosen);
         QFETCH(QString, extension);
-        QCOMPARE(Host()->Active(), evaluationFrm);
-        QVERIFY(QDir().mkpath(top.filePath(QStringLiteral("elsewhere"))));
+        STEP(Reach(Place::Evaluation));
+        QVERIFY(EmptyFolder(top.filePath(QStringLiteral("elsewhere"))));
         const QString kept = DesktopPath;
         DesktopPath = top.filePath(QStringLiteral("no desktop")) + QLatin1Char('/');
         QString shown, suggested;
@@ -337,12 +345,12 @@ private slots:
     void linkAtTheNameIsLeftAlone()
     {
         QFETCH(QString, extension);
+        STEP(Reach(Place::Evaluation));
         const QString outside = top.filePath(QStringLiteral("profile"));
         QFile file(outside);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("export PATH=/usr/bin\n");
         file.close();
-        QFile::remove(SavedFile(extension));
         QVERIFY(QFile::link(outside, SavedFile(extension)));
         STEP(Click(SaveButton(extension)));
         QCOMPARE(messages.size(), 1);
@@ -351,7 +359,62 @@ private slots:
         QCOMPARE(QFileInfo(SavedFile(extension)).symLinkTarget(), outside);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("export PATH=/usr/bin\n"));
-        QVERIFY(QFile::remove(SavedFile(extension)));
+    }
+
+    // A save the file system or the folder refuses, of any kind, says so in a message and never
+    // shows the line that says where the file went: a person would take it for a file kept.
+    void refusedSaveShowsNoSavedLine_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("reason"); // as the message words it
+        for (const char *extension : {".TXT", ".pdf"}) {
+            QTest::addRow("read-only file, %s", extension)
+                << "read-only file" << extension << "The file is read-only and was left as it is.";
+            QTest::addRow("link at the name, %s", extension) << "link" << extension << "The name is taken by a link.";
+            QTest::addRow("full disk, %s", extension) << "full disk" << extension << "There is no space left on the disk.";
+            QTest::addRow("name too long, %s", extension)
+                << "name too long" << extension << "The name is too long for the file system.";
+            QTest::addRow("desktop folder missing, %s", extension) << "missing folder" << extension << "does not exist.";
+        }
+    }
+
+    void refusedSaveShowsNoSavedLine()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, extension);
+        QFETCH(QString, reason);
+        // 238 letters make a file name of 256 bytes, one more than the file system takes.
+        const QString name = refusal == QLatin1String("name too long") ? QString(238, QLatin1Char('n')) : QStringLiteral("Ann");
+        STEP(ReachEvaluationAs(name));
+        const QString path = desktop + QStringLiteral("/Cortexia for  ") + name + extension;
+        if (refusal == QLatin1String("read-only file")) {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("the earlier file\n");
+            earlier.close();
+            QVERIFY(earlier.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        } else if (refusal == QLatin1String("link")) {
+            QVERIFY(QFile::link(top.filePath(QStringLiteral("elsewhere.txt")), path));
+        } else if (refusal == QLatin1String("full disk")) {
+            SaveFile::InjectFailure = [](const QString &, SaveFile::Step) { return ENOSPC; };
+        }
+        const QString kept = DesktopPath;
+        if (refusal == QLatin1String("missing folder"))
+            DesktopPath = top.filePath(QStringLiteral("no desktop/"));
+        const QStringList before = QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        Click(SaveButton(extension));
+        DesktopPath = kept;
+        SaveFile::InjectFailure = nullptr;
+
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(reason),
+            qPrintable(QStringLiteral("the message should say \"%1\", but reads \"%2\"").arg(reason, messages[0])));
+        QVERIFY2(!evaluationFrm->SavedTo->isVisible(),
+            qPrintable(QStringLiteral("after a save refused with \"%1\" the screen says \"%2\" under the buttons, as "
+                                      "if the file had been kept")
+                           .arg(reason, evaluationFrm->SavedTo->Caption())));
+        QCOMPARE(QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
 
     // A name as long as the file system allows still saves; one longer is refused by the file system
@@ -377,7 +440,6 @@ private slots:
         if (saves) {
             QVERIFY2(messages.isEmpty(), qPrintable(messages.value(0)));
             QCOMPARE(QDir(desktop).entryList(QDir::Files | QDir::Hidden), QStringList(before) << name);
-            QVERIFY(QFile::remove(desktop + QLatin1Char('/') + name));
             return;
         }
         QCOMPARE(messages.size(), 1);
@@ -568,7 +630,6 @@ private slots:
         QFETCH(QString, counts);
         QFETCH(QStringList, shown);
         QFETCH(int, evaluation);
-        STEP(ToWelcome());
         STEP(AnswerWithCodes(codes));
         const bool senses = shown[0] != QLatin1String("none");
 
@@ -590,10 +651,9 @@ private slots:
         QVERIFY(evaluationFrm->LeftRight->isVisible());
         QCOMPARE(evaluationFrm->VisualAuditory->isVisible(), senses);
         // The saved file is the evaluation alone, as ever.
-        QFile::remove(SavedFile());
         Click(evaluationFrm->Save);
         QFile file(SavedFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(NotFound(SavedFile())));
         QVERIFY(!QString::fromUtf8(file.readAll()).contains(QStringLiteral("leaned")));
     }
 
@@ -615,6 +675,7 @@ private slots:
     void namesInMessagesTakeOneLine()
     {
         QFETCH(QString, chosen);
+        STEP(Reach(Place::Evaluation));
         const auto plain = MessageForChosen(QStringLiteral("Ann.TXT"));
         const auto shown = MessageForChosen(chosen);
         QVERIFY2(plain.first.contains(QStringLiteral("Ann.TXT")), qPrintable(plain.first));

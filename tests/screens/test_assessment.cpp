@@ -99,6 +99,8 @@ private slots:
         Start(2, top);
     }
 
+    void init() { FreshStart(); }
+
     void nameFilter_data()
     {
         QTest::addColumn<QString>("typed");
@@ -210,7 +212,10 @@ private slots:
         QCOMPARE(Host()->Active(), yourBrainFrm);
         QCOMPARE(CurrentQuestion, Integer(21));
         QCOMPARE(Scores(), ExpectedScores());
-        QCOMPARE(YourScores[3] + YourScores[4] >= 20, true);
+        QVERIFY2(YourScores[3] + YourScores[4] >= 20,
+            qPrintable(QStringLiteral("the Left tally %1 and the Right tally %2 add up to less than the 20 answers")
+                           .arg(YourScores[3])
+                           .arg(YourScores[4])));
         QCOMPARE(AuditoryPercent + VisualPercent, 100);
         QCOMPARE(LeftPercent + RightPercent, 100);
     }
@@ -295,8 +300,15 @@ private slots:
                 QCOMPARE(QuestionOrder[i], Integer(0));
             QCOMPARE(Scores(), QList<int>({0, 0, 0, 0, 0}));
         }
-        QVERIFY(!draws[1].intersects(draws[0]));
-        QVERIFY(!draws[2].intersects(draws[1]));
+        for (int run = 1; run < 3; ++run) {
+            QList<int> again = (draws[run] & draws[run - 1]).values();
+            std::sort(again.begin(), again.end());
+            QVERIFY2(again.isEmpty(),
+                qPrintable(QStringLiteral("assessment %1 asked again question %2 of the assessment before it")
+                               .arg(run + 1)
+                               .arg(QString::number(again.value(0)))
+                           + (again.size() > 1 ? QStringLiteral(" (and %1 more)").arg(again.size() - 1) : QString())));
+        }
     }
 
     void displayQuestionWrapsAround()

@@ -109,6 +109,8 @@ private slots:
         QCOMPARE(pictures.size(), 168 + 2);
     }
 
+    void init() { FreshStart(); }
+
     void atRatioOneTheBitmapsThemselves()
     {
         if (PICTURE_RATIO != 1)
@@ -146,6 +148,11 @@ private slots:
     // draws a letter of it, the picture shows ink too.
     void stemWordsCoverTheirLetters()
     {
+        STEP(Reach(Place::Asking));
+        // All sixty in order, so that position q is question q.
+        QuestionOrder[0] = 60;
+        for (int q = 1; q <= 60; ++q)
+            QuestionOrder[q] = static_cast<Integer>(q);
         for (const int q : {1, 2, 15, 21}) {
             questionFrm->DisplayQuestion(static_cast<Integer>(q));
             for (int i = 0; i < 2; ++i) {

@@ -124,6 +124,8 @@ private slots:
         Start(1, top); // a walk through all sixty questions in order
     }
 
+    void init() { FreshStart(); }
+
     // The store holds exactly these response pictures.
     void responsePicturesInTheStore()
     {
