@@ -111,7 +111,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(7,  1, 1) = 880
   AnswerPositions(7,  1, 2) = 2640
-  AnswerPositions(7,  1, 3) = 4185
+  AnswerPositions(7,  1, 3) = 4990
   AnswerPositions(7,  1, 4) = 455
   AnswerPositions(7,  2, 1) = 880
   AnswerPositions(7,  2, 2) = 3600
@@ -119,13 +119,13 @@ Public Sub SetPositions2()
   AnswerPositions(7,  2, 4) = 455
   AnswerPositions(7,  3, 1) = 880
   AnswerPositions(7,  3, 2) = 4560
-  AnswerPositions(7,  3, 3) = 4150
+  AnswerPositions(7,  3, 3) = 4110
   AnswerPositions(7,  3, 4) = 455
 
-  ExplainPositions(7, 1) = 5500
+  ExplainPositions(7, 1) = 5850
   ExplainPositions(7, 2) = 2650
-  ExplainPositions(7, 3) = 3800
-  ExplainPositions(7, 4) = 3150
+  ExplainPositions(7, 3) = 3450
+  ExplainPositions(7, 4) = 2825
 
   AnswerPositions(8,  1, 1) = 880
   AnswerPositions(8,  1, 2) = 2640
@@ -155,13 +155,13 @@ Public Sub SetPositions2()
   AnswerPositions(9,  2, 4) = 455
   AnswerPositions(9,  3, 1) = 880
   AnswerPositions(9,  3, 2) = 4560
-  AnswerPositions(9,  3, 3) = 4655
+  AnswerPositions(9,  3, 3) = 4855
   AnswerPositions(9,  3, 4) = 455
 
-  ExplainPositions(9, 1) = 5550
+  ExplainPositions(9, 1) = 5750
   ExplainPositions(9, 2) = 2650
-  ExplainPositions(9, 3) = 3750
-  ExplainPositions(9, 4) = 2825
+  ExplainPositions(9, 3) = 3550
+  ExplainPositions(9, 4) = 3150
 
   AnswerPositions(10,  1, 1) = 880
   AnswerPositions(10,  1, 2) = 2640
@@ -169,11 +169,11 @@ Public Sub SetPositions2()
   AnswerPositions(10,  1, 4) = 455
   AnswerPositions(10,  2, 1) = 880
   AnswerPositions(10,  2, 2) = 3600
-  AnswerPositions(10,  2, 3) = 4330
+  AnswerPositions(10,  2, 3) = 4270
   AnswerPositions(10,  2, 4) = 455
   AnswerPositions(10,  3, 1) = 880
   AnswerPositions(10,  3, 2) = 4560
-  AnswerPositions(10,  3, 3) = 2570
+  AnswerPositions(10,  3, 3) = 4355
   AnswerPositions(10,  3, 4) = 455
 
   ExplainPositions(10, 1) = 5350
@@ -194,9 +194,9 @@ Public Sub SetPositions2()
   AnswerPositions(11,  3, 3) = 1790
   AnswerPositions(11,  3, 4) = 455
 
-  ExplainPositions(11, 1) = 525
+  ExplainPositions(11, 1) = 1100
   ExplainPositions(11, 2) = 3750
-  ExplainPositions(11, 3) = 8850
+  ExplainPositions(11, 3) = 7700
   ExplainPositions(11, 4) = 1500
 
   AnswerPositions(12,  1, 1) = 930
@@ -205,7 +205,7 @@ Public Sub SetPositions2()
   AnswerPositions(12,  1, 4) = 455
   AnswerPositions(12,  2, 1) = 930
   AnswerPositions(12,  2, 2) = 3600
-  AnswerPositions(12,  2, 3) = 4390
+  AnswerPositions(12,  2, 3) = 4045
   AnswerPositions(12,  2, 4) = 455
   AnswerPositions(12,  3, 1) = 930
   AnswerPositions(12,  3, 2) = 4560
@@ -223,34 +223,34 @@ Public Sub SetPositions2()
   AnswerPositions(13,  1, 4) = 455
   AnswerPositions(13,  2, 1) = 930
   AnswerPositions(13,  2, 2) = 3600
-  AnswerPositions(13,  2, 3) = 4940
+  AnswerPositions(13,  2, 3) = 4720
   AnswerPositions(13,  2, 4) = 455
   AnswerPositions(13,  3, 1) = 930
   AnswerPositions(13,  3, 2) = 4560
   AnswerPositions(13,  3, 3) = 4365
   AnswerPositions(13,  3, 4) = 455
 
-  ExplainPositions(13, 1) = 5850
+  ExplainPositions(13, 1) = 5650
   ExplainPositions(13, 2) = 2650
-  ExplainPositions(13, 3) = 3450
+  ExplainPositions(13, 3) = 3650
   ExplainPositions(13, 4) = 3150
 
   AnswerPositions(14,  1, 1) = 930
   AnswerPositions(14,  1, 2) = 2640
-  AnswerPositions(14,  1, 3) = 4455
+  AnswerPositions(14,  1, 3) = 4945
   AnswerPositions(14,  1, 4) = 455
   AnswerPositions(14,  2, 1) = 930
   AnswerPositions(14,  2, 2) = 3600
-  AnswerPositions(14,  2, 3) = 4210
+  AnswerPositions(14,  2, 3) = 4140
   AnswerPositions(14,  2, 4) = 455
   AnswerPositions(14,  3, 1) = 930
   AnswerPositions(14,  3, 2) = 4560
-  AnswerPositions(14,  3, 3) = 4395
+  AnswerPositions(14,  3, 3) = 4645
   AnswerPositions(14,  3, 4) = 455
 
-  ExplainPositions(14, 1) = 5400
+  ExplainPositions(14, 1) = 5850
   ExplainPositions(14, 2) = 2650
-  ExplainPositions(14, 3) = 3900
+  ExplainPositions(14, 3) = 3450
   ExplainPositions(14, 4) = 3150
 
   AnswerPositions(15,  1, 1) = 930
@@ -273,7 +273,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(16,  1, 1) = 930
   AnswerPositions(16,  1, 2) = 2640
-  AnswerPositions(16,  1, 3) = 4540
+  AnswerPositions(16,  1, 3) = 4480
   AnswerPositions(16,  1, 4) = 455
   AnswerPositions(16,  2, 1) = 930
   AnswerPositions(16,  2, 2) = 3600
@@ -287,7 +287,7 @@ Public Sub SetPositions2()
   ExplainPositions(16, 1) = 5500
   ExplainPositions(16, 2) = 2650
   ExplainPositions(16, 3) = 3800
-  ExplainPositions(16, 4) = 2825
+  ExplainPositions(16, 4) = 3150
 
   AnswerPositions(17,  1, 1) = 930
   AnswerPositions(17,  1, 2) = 2640
@@ -335,7 +335,7 @@ Public Sub SetPositions2()
   AnswerPositions(19,  2, 4) = 455
   AnswerPositions(19,  3, 1) = 930
   AnswerPositions(19,  3, 2) = 4560
-  AnswerPositions(19,  3, 3) = 4475
+  AnswerPositions(19,  3, 3) = 4195
   AnswerPositions(19,  3, 4) = 455
 
   ExplainPositions(19, 1) = 5450
@@ -385,7 +385,7 @@ Public Sub SetPositions2()
   AnswerPositions(22,  1, 4) = 455
   AnswerPositions(22,  2, 1) = 930
   AnswerPositions(22,  2, 2) = 3600
-  AnswerPositions(22,  2, 3) = 4190
+  AnswerPositions(22,  2, 3) = 4585
   AnswerPositions(22,  2, 4) = 455
   AnswerPositions(22,  3, 1) = 930
   AnswerPositions(22,  3, 2) = 4560
@@ -421,16 +421,16 @@ Public Sub SetPositions2()
   AnswerPositions(24,  1, 4) = 455
   AnswerPositions(24,  2, 1) = 930
   AnswerPositions(24,  2, 2) = 3600
-  AnswerPositions(24,  2, 3) = 4705
+  AnswerPositions(24,  2, 3) = 5015
   AnswerPositions(24,  2, 4) = 455
   AnswerPositions(24,  3, 1) = 930
   AnswerPositions(24,  3, 2) = 4560
   AnswerPositions(24,  3, 3) = 4610
   AnswerPositions(24,  3, 4) = 455
 
-  ExplainPositions(24, 1) = 5750
+  ExplainPositions(24, 1) = 5850
   ExplainPositions(24, 2) = 2650
-  ExplainPositions(24, 3) = 3550
+  ExplainPositions(24, 3) = 3450
   ExplainPositions(24, 4) = 3150
 
   AnswerPositions(25,  1, 1) = 930
@@ -453,20 +453,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(26,  1, 1) = 930
   AnswerPositions(26,  1, 2) = 2640
-  AnswerPositions(26,  1, 3) = 4090
+  AnswerPositions(26,  1, 3) = 4595
   AnswerPositions(26,  1, 4) = 455
   AnswerPositions(26,  2, 1) = 930
   AnswerPositions(26,  2, 2) = 3600
-  AnswerPositions(26,  2, 3) = 4385
+  AnswerPositions(26,  2, 3) = 3980
   AnswerPositions(26,  2, 4) = 455
   AnswerPositions(26,  3, 1) = 930
   AnswerPositions(26,  3, 2) = 4560
-  AnswerPositions(26,  3, 3) = 4785
+  AnswerPositions(26,  3, 3) = 4490
   AnswerPositions(26,  3, 4) = 455
 
-  ExplainPositions(26, 1) = 5750
+  ExplainPositions(26, 1) = 5550
   ExplainPositions(26, 2) = 2650
-  ExplainPositions(26, 3) = 3550
+  ExplainPositions(26, 3) = 3750
   ExplainPositions(26, 4) = 3150
 
   AnswerPositions(27,  1, 1) = 1080
@@ -515,7 +515,7 @@ Public Sub SetPositions2()
   AnswerPositions(29,  2, 4) = 455
   AnswerPositions(29,  3, 1) = 930
   AnswerPositions(29,  3, 2) = 4560
-  AnswerPositions(29,  3, 3) = 4525
+  AnswerPositions(29,  3, 3) = 4575
   AnswerPositions(29,  3, 4) = 455
 
   ExplainPositions(29, 1) = 5550
@@ -525,20 +525,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(30,  1, 1) = 930
   AnswerPositions(30,  1, 2) = 2640
-  AnswerPositions(30,  1, 3) = 2695
+  AnswerPositions(30,  1, 3) = 2900
   AnswerPositions(30,  1, 4) = 455
   AnswerPositions(30,  2, 1) = 930
   AnswerPositions(30,  2, 2) = 3600
-  AnswerPositions(30,  2, 3) = 4500
+  AnswerPositions(30,  2, 3) = 5025
   AnswerPositions(30,  2, 4) = 455
   AnswerPositions(30,  3, 1) = 930
   AnswerPositions(30,  3, 2) = 4560
-  AnswerPositions(30,  3, 3) = 3310
+  AnswerPositions(30,  3, 3) = 3475
   AnswerPositions(30,  3, 4) = 455
 
-  ExplainPositions(30, 1) = 5450
+  ExplainPositions(30, 1) = 5850
   ExplainPositions(30, 2) = 2650
-  ExplainPositions(30, 3) = 3850
+  ExplainPositions(30, 3) = 3450
   ExplainPositions(30, 4) = 3150
 
   AnswerPositions(31,  1, 1) = 930
@@ -597,7 +597,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(34,  1, 1) = 930
   AnswerPositions(34,  1, 2) = 2640
-  AnswerPositions(34,  1, 3) = 3735
+  AnswerPositions(34,  1, 3) = 4280
   AnswerPositions(34,  1, 4) = 455
   AnswerPositions(34,  2, 1) = 930
   AnswerPositions(34,  2, 2) = 3600
@@ -615,20 +615,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(35,  1, 1) = 930
   AnswerPositions(35,  1, 2) = 2640
-  AnswerPositions(35,  1, 3) = 4000
+  AnswerPositions(35,  1, 3) = 4355
   AnswerPositions(35,  1, 4) = 455
   AnswerPositions(35,  2, 1) = 930
   AnswerPositions(35,  2, 2) = 3600
-  AnswerPositions(35,  2, 3) = 4545
+  AnswerPositions(35,  2, 3) = 4640
   AnswerPositions(35,  2, 4) = 455
   AnswerPositions(35,  3, 1) = 930
   AnswerPositions(35,  3, 2) = 4560
-  AnswerPositions(35,  3, 3) = 3160
+  AnswerPositions(35,  3, 3) = 3275
   AnswerPositions(35,  3, 4) = 455
 
-  ExplainPositions(35, 1) = 5500
+  ExplainPositions(35, 1) = 5600
   ExplainPositions(35, 2) = 2650
-  ExplainPositions(35, 3) = 3800
+  ExplainPositions(35, 3) = 3700
   ExplainPositions(35, 4) = 3150
 
   AnswerPositions(36,  1, 1) = 930
@@ -709,7 +709,7 @@ Public Sub SetPositions2()
   AnswerPositions(40,  1, 4) = 455
   AnswerPositions(40,  2, 1) = 4030
   AnswerPositions(40,  2, 2) = 2850
-  AnswerPositions(40,  2, 3) = 2595
+  AnswerPositions(40,  2, 3) = 1830
   AnswerPositions(40,  2, 4) = 455
   AnswerPositions(40,  3, 1) = 7080
   AnswerPositions(40,  3, 2) = 2860
@@ -741,20 +741,20 @@ Public Sub SetPositions2()
 
   AnswerPositions(42,  1, 1) = 930
   AnswerPositions(42,  1, 2) = 2640
-  AnswerPositions(42,  1, 3) = 4745
+  AnswerPositions(42,  1, 3) = 4870
   AnswerPositions(42,  1, 4) = 455
   AnswerPositions(42,  2, 1) = 930
   AnswerPositions(42,  2, 2) = 3600
-  AnswerPositions(42,  2, 3) = 4770
+  AnswerPositions(42,  2, 3) = 4170
   AnswerPositions(42,  2, 4) = 455
   AnswerPositions(42,  3, 1) = 930
   AnswerPositions(42,  3, 2) = 4560
   AnswerPositions(42,  3, 3) = 4470
   AnswerPositions(42,  3, 4) = 455
 
-  ExplainPositions(42, 1) = 5700
+  ExplainPositions(42, 1) = 5800
   ExplainPositions(42, 2) = 2650
-  ExplainPositions(42, 3) = 3600
+  ExplainPositions(42, 3) = 3500
   ExplainPositions(42, 4) = 3150
 
   AnswerPositions(43,  1, 1) = 930
@@ -762,11 +762,11 @@ Public Sub SetPositions2()
   AnswerPositions(43,  1, 3) = 3615
   AnswerPositions(43,  1, 4) = 455
   AnswerPositions(43,  2, 1) = 930
-  AnswerPositions(43,  2, 2) = 3930
-  AnswerPositions(43,  2, 3) = 2460
+  AnswerPositions(43,  2, 2) = 3600
+  AnswerPositions(43,  2, 3) = 4230
   AnswerPositions(43,  2, 4) = 455
   AnswerPositions(43,  3, 1) = 930
-  AnswerPositions(43,  3, 2) = 5220
+  AnswerPositions(43,  3, 2) = 4560
   AnswerPositions(43,  3, 3) = 3615
   AnswerPositions(43,  3, 4) = 455
 
@@ -777,7 +777,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(44,  1, 1) = 930
   AnswerPositions(44,  1, 2) = 2640
-  AnswerPositions(44,  1, 3) = 4560
+  AnswerPositions(44,  1, 3) = 4795
   AnswerPositions(44,  1, 4) = 455
   AnswerPositions(44,  2, 1) = 930
   AnswerPositions(44,  2, 2) = 3600
@@ -788,14 +788,14 @@ Public Sub SetPositions2()
   AnswerPositions(44,  3, 3) = 4125
   AnswerPositions(44,  3, 4) = 455
 
-  ExplainPositions(44, 1) = 5500
+  ExplainPositions(44, 1) = 5750
   ExplainPositions(44, 2) = 2650
-  ExplainPositions(44, 3) = 3800
+  ExplainPositions(44, 3) = 3550
   ExplainPositions(44, 4) = 3150
 
   AnswerPositions(45,  1, 1) = 930
   AnswerPositions(45,  1, 2) = 2640
-  AnswerPositions(45,  1, 3) = 4635
+  AnswerPositions(45,  1, 3) = 4350
   AnswerPositions(45,  1, 4) = 455
   AnswerPositions(45,  2, 1) = 930
   AnswerPositions(45,  2, 2) = 3600
@@ -813,14 +813,14 @@ Public Sub SetPositions2()
 
   AnswerPositions(46,  1, 1) = 930
   AnswerPositions(46,  1, 2) = 2640
-  AnswerPositions(46,  1, 3) = 2145
+  AnswerPositions(46,  1, 3) = 3765
   AnswerPositions(46,  1, 4) = 455
   AnswerPositions(46,  2, 1) = 930
-  AnswerPositions(46,  2, 2) = 3840
-  AnswerPositions(46,  2, 3) = 3405
+  AnswerPositions(46,  2, 2) = 3600
+  AnswerPositions(46,  2, 3) = 3795
   AnswerPositions(46,  2, 4) = 455
   AnswerPositions(46,  3, 1) = 930
-  AnswerPositions(46,  3, 2) = 5040
+  AnswerPositions(46,  3, 2) = 4560
   AnswerPositions(46,  3, 3) = 3435
   AnswerPositions(46,  3, 4) = 455
 
@@ -831,7 +831,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(47,  1, 1) = 1080
   AnswerPositions(47,  1, 2) = 2840
-  AnswerPositions(47,  1, 3) = 2595
+  AnswerPositions(47,  1, 3) = 1845
   AnswerPositions(47,  1, 4) = 455
   AnswerPositions(47,  2, 1) = 4030
   AnswerPositions(47,  2, 2) = 2850
@@ -843,7 +843,7 @@ Public Sub SetPositions2()
   AnswerPositions(47,  3, 4) = 455
 
   ExplainPositions(47, 1) = 525
-  ExplainPositions(47, 2) = 3750
+  ExplainPositions(47, 2) = 3800
   ExplainPositions(47, 3) = 8850
   ExplainPositions(47, 4) = 1500
 
@@ -857,7 +857,7 @@ Public Sub SetPositions2()
   AnswerPositions(48,  2, 4) = 455
   AnswerPositions(48,  3, 1) = 930
   AnswerPositions(48,  3, 2) = 4980
-  AnswerPositions(48,  3, 3) = 2700
+  AnswerPositions(48,  3, 3) = 2145
   AnswerPositions(48,  3, 4) = 455
 
   ExplainPositions(48, 1) = 5350
@@ -867,39 +867,39 @@ Public Sub SetPositions2()
 
   AnswerPositions(49,  1, 1) = 930
   AnswerPositions(49,  1, 2) = 2640
-  AnswerPositions(49,  1, 3) = 3750
+  AnswerPositions(49,  1, 3) = 4065
   AnswerPositions(49,  1, 4) = 455
   AnswerPositions(49,  2, 1) = 930
-  AnswerPositions(49,  2, 2) = 3840
-  AnswerPositions(49,  2, 3) = 2145
+  AnswerPositions(49,  2, 2) = 3600
+  AnswerPositions(49,  2, 3) = 4815
   AnswerPositions(49,  2, 4) = 455
   AnswerPositions(49,  3, 1) = 930
-  AnswerPositions(49,  3, 2) = 5040
-  AnswerPositions(49,  3, 3) = 2145
+  AnswerPositions(49,  3, 2) = 4560
+  AnswerPositions(49,  3, 3) = 3840
   AnswerPositions(49,  3, 4) = 455
 
-  ExplainPositions(49, 1) = 5350
+  ExplainPositions(49, 1) = 5700
   ExplainPositions(49, 2) = 2650
-  ExplainPositions(49, 3) = 3950
-  ExplainPositions(49, 4) = 2825
+  ExplainPositions(49, 3) = 3600
+  ExplainPositions(49, 4) = 3150
 
   AnswerPositions(50,  1, 1) = 930
   AnswerPositions(50,  1, 2) = 2640
-  AnswerPositions(50,  1, 3) = 4305
+  AnswerPositions(50,  1, 3) = 4620
   AnswerPositions(50,  1, 4) = 455
   AnswerPositions(50,  2, 1) = 930
-  AnswerPositions(50,  2, 2) = 3840
-  AnswerPositions(50,  2, 3) = 2145
+  AnswerPositions(50,  2, 2) = 3600
+  AnswerPositions(50,  2, 3) = 4620
   AnswerPositions(50,  2, 4) = 455
   AnswerPositions(50,  3, 1) = 930
-  AnswerPositions(50,  3, 2) = 5040
-  AnswerPositions(50,  3, 3) = 2145
+  AnswerPositions(50,  3, 2) = 4560
+  AnswerPositions(50,  3, 3) = 4440
   AnswerPositions(50,  3, 4) = 455
 
-  ExplainPositions(50, 1) = 5350
+  ExplainPositions(50, 1) = 5500
   ExplainPositions(50, 2) = 2650
-  ExplainPositions(50, 3) = 3950
-  ExplainPositions(50, 4) = 3150
+  ExplainPositions(50, 3) = 3800
+  ExplainPositions(50, 4) = 2825
 
   AnswerPositions(51,  1, 1) = 1080
   AnswerPositions(51,  1, 2) = 2840
@@ -925,7 +925,7 @@ Public Sub SetPositions2()
   AnswerPositions(52,  1, 4) = 455
   AnswerPositions(52,  2, 1) = 930
   AnswerPositions(52,  2, 2) = 3600
-  AnswerPositions(52,  2, 3) = 2775
+  AnswerPositions(52,  2, 3) = 3195
   AnswerPositions(52,  2, 4) = 455
   AnswerPositions(52,  3, 1) = 930
   AnswerPositions(52,  3, 2) = 4560
@@ -942,11 +942,11 @@ Public Sub SetPositions2()
   AnswerPositions(53,  1, 3) = 3080
   AnswerPositions(53,  1, 4) = 455
   AnswerPositions(53,  2, 1) = 930
-  AnswerPositions(53,  2, 2) = 3600
+  AnswerPositions(53,  2, 2) = 3690
   AnswerPositions(53,  2, 3) = 2905
   AnswerPositions(53,  2, 4) = 455
   AnswerPositions(53,  3, 1) = 930
-  AnswerPositions(53,  3, 2) = 4560
+  AnswerPositions(53,  3, 2) = 4740
   AnswerPositions(53,  3, 3) = 4130
   AnswerPositions(53,  3, 4) = 455
 
@@ -957,7 +957,7 @@ Public Sub SetPositions2()
 
   AnswerPositions(54,  1, 1) = 1080
   AnswerPositions(54,  1, 2) = 2840
-  AnswerPositions(54,  1, 3) = 2595
+  AnswerPositions(54,  1, 3) = 1845
   AnswerPositions(54,  1, 4) = 455
   AnswerPositions(54,  2, 1) = 4030
   AnswerPositions(54,  2, 2) = 2850
@@ -1011,11 +1011,11 @@ Public Sub SetPositions2()
 
   AnswerPositions(57,  1, 1) = 930
   AnswerPositions(57,  1, 2) = 2640
-  AnswerPositions(57,  1, 3) = 4260
+  AnswerPositions(57,  1, 3) = 4170
   AnswerPositions(57,  1, 4) = 455
   AnswerPositions(57,  2, 1) = 930
   AnswerPositions(57,  2, 2) = 3660
-  AnswerPositions(57,  2, 3) = 2795
+  AnswerPositions(57,  2, 3) = 3240
   AnswerPositions(57,  2, 4) = 455
   AnswerPositions(57,  3, 1) = 930
   AnswerPositions(57,  3, 2) = 4680
@@ -1032,18 +1032,18 @@ Public Sub SetPositions2()
   AnswerPositions(58,  1, 3) = 2940
   AnswerPositions(58,  1, 4) = 455
   AnswerPositions(58,  2, 1) = 930
-  AnswerPositions(58,  2, 2) = 3720
+  AnswerPositions(58,  2, 2) = 3690
   AnswerPositions(58,  2, 3) = 3255
   AnswerPositions(58,  2, 4) = 455
   AnswerPositions(58,  3, 1) = 930
-  AnswerPositions(58,  3, 2) = 4800
-  AnswerPositions(58,  3, 3) = 2910
+  AnswerPositions(58,  3, 2) = 4740
+  AnswerPositions(58,  3, 3) = 2940
   AnswerPositions(58,  3, 4) = 455
 
   ExplainPositions(58, 1) = 5350
   ExplainPositions(58, 2) = 2650
   ExplainPositions(58, 3) = 3950
-  ExplainPositions(58, 4) = 2825
+  ExplainPositions(58, 4) = 3150
 
   AnswerPositions(59,  1, 1) = 930
   AnswerPositions(59,  1, 2) = 2640

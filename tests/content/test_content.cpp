@@ -78,6 +78,61 @@ QString Classification(const QString &code)
     return names.value(code);
 }
 
+// What many people answering the same way get: each run draws twenty of the sixty questions without
+// repeats, as the program does, answers each with choose(question, random) (1 to 3), scores the
+// responses' codes with the program's own tally, percentages and bands, and counts the bands.
+struct Outcome {
+    double meanRight = 0, meanAuditory = 0;
+    double rightBand[6] = {}, auditoryBand[6] = {}; // per cent of the runs in each band
+};
+
+Outcome Simulate(const std::function<int(int, std::mt19937 &)> &choose, const std::function<QString(int, int)> &code)
+{
+    const int runs = 100000;
+    std::mt19937 random(21);
+    QList<int> bank;
+    for (int q = 1; q <= 60; ++q)
+        bank << q;
+    Outcome out;
+    for (int run = 0; run < runs; ++run) {
+        Integer scores[5] = {};
+        for (int i = 0; i < 20; ++i) {
+            std::swap(bank[i], bank[std::uniform_int_distribution<int>(i, 59)(random)]);
+            Tally::AddCode(scores, code(bank[i], choose(bank[i], random)));
+        }
+        const int right = 100 - Profile::SharePercent(scores[Tally::Left], scores[Tally::Right]);
+        const int auditory = Profile::SharePercent(scores[Tally::Auditory], scores[Tally::Visual]);
+        out.rightBand[Profile::Band(Integer(right))] += 100.0 / runs;
+        out.auditoryBand[Profile::Band(Integer(auditory))] += 100.0 / runs;
+        out.meanRight += right / double(runs);
+        out.meanAuditory += auditory / double(runs);
+    }
+    return out;
+}
+
+int AnyResponse(int, std::mt19937 &random)
+{
+    return std::uniform_int_distribution<int>(1, 3)(random);
+}
+
+// Which responses of each question are drawings (not words written into the blanks), from
+// content/pictures.json: (question, response 1..3).
+QMap<int, QList<int>> DrawnResponses()
+{
+    QFile file(QStringLiteral(CORTEXIA_CONTENT_DIR "/pictures.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read pictures.json");
+    const QJsonObject pictures = QJsonDocument::fromJson(file.readAll()).object()[QLatin1String("pictures")].toObject();
+    QMap<int, QList<int>> drawn;
+    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+        const QJsonObject o = it.value().toObject();
+        const int slot = it.key().toInt(), q = slot % 60 + 1, p = slot / 60 + 1, r = (p - 1) / 2;
+        if (r >= 1 && !o.contains(QLatin1String("word")) && !o.contains(QLatin1String("text")) && !drawn[q].contains(r))
+            drawn[q] << r;
+    }
+    return drawn;
+}
+
 // The sentence of an evaluation's paragraph that holds position at: sentences end with a full
 // stop, a question mark or an exclamation mark and two blanks.
 QString SentenceAt(const QString &paragraph, qsizetype at)
@@ -209,45 +264,67 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(bool, even);
-        const auto code = [&](int q, int r) { return AnswerCodes[q][r] == from ? to : AnswerCodes[q][r]; };
-
-        const int runs = 100000;
-        std::mt19937 random(21);
-        std::uniform_int_distribution<int> response(1, 3);
-        QList<int> bank;
-        for (int q = 1; q <= 60; ++q)
-            bank << q;
-        int rightBand[6] = {}, auditoryBand[6] = {};
-        double rightSum = 0, auditorySum = 0;
-        for (int run = 0; run < runs; ++run) {
-            Integer scores[5] = {};
-            for (int i = 0; i < 20; ++i) {
-                std::swap(bank[i], bank[std::uniform_int_distribution<int>(i, 59)(random)]);
-                Tally::AddCode(scores, code(bank[i], response(random)));
-            }
-            const int right = 100 - Profile::SharePercent(scores[Tally::Left], scores[Tally::Right]);
-            const int auditory = Profile::SharePercent(scores[Tally::Auditory], scores[Tally::Visual]);
-            ++rightBand[Profile::Band(Integer(right))];
-            ++auditoryBand[Profile::Band(Integer(auditory))];
-            rightSum += right;
-            auditorySum += auditory;
-        }
-        const auto share = [&](int count) { return 100.0 * count / runs; };
-        const double strongLeft = share(rightBand[1]), strongRight = share(rightBand[5]);
-        const double strongVisual = share(auditoryBand[1]), strongAuditory = share(auditoryBand[5]);
-        const double meanRight = rightSum / runs, meanAuditory = auditorySum / runs;
+        const Outcome random = Simulate(AnyResponse,
+            [&](int q, int r) { return AnswerCodes[q][r] == from ? to : AnswerCodes[q][r]; });
+        const double strongLeft = random.rightBand[1], strongRight = random.rightBand[5];
+        const double strongVisual = random.auditoryBand[1], strongAuditory = random.auditoryBand[5];
         const QString figures = QStringLiteral("strongly left %1 %, right %2 %; visual %3 %, auditory %4 %; "
                                                "mean Right %5 %, Auditory %6 %")
                                     .arg(strongLeft, 0, 'f', 1)
                                     .arg(strongRight, 0, 'f', 1)
                                     .arg(strongVisual, 0, 'f', 1)
                                     .arg(strongAuditory, 0, 'f', 1)
-                                    .arg(meanRight, 0, 'f', 1)
-                                    .arg(meanAuditory, 0, 'f', 1);
+                                    .arg(random.meanRight, 0, 'f', 1)
+                                    .arg(random.meanAuditory, 0, 'f', 1);
         qInfo("%s", qPrintable(figures));
         const bool balanced = std::abs(strongLeft - strongRight) <= 2 && std::abs(strongVisual - strongAuditory) <= 2
-            && meanRight >= 49 && meanRight <= 51 && meanAuditory >= 49 && meanAuditory <= 51;
+            && random.meanRight >= 49 && random.meanRight <= 51 && random.meanAuditory >= 49
+            && random.meanAuditory <= 51;
         QVERIFY2(balanced == even, qPrintable(figures));
+    }
+
+    // A response drawn as a picture is not Visual by being drawn, nor one in words Auditory by
+    // being words: someone who, wherever a question's responses mix drawings and words, always
+    // picks a drawing (either drawing at random where two responses have one) and answers at
+    // random elsewhere, leans towards seeing or hearing by no more than five points of the mean
+    // Auditory percentage against answering at random throughout. A bank where, among those
+    // questions, every drawing is Visual and every response in words Auditory shows that the check
+    // sees the lean.
+    void choosingDrawingsFavoursNoSense_data()
+    {
+        QTest::addColumn<bool>("drawingsSeen");
+        QTest::addColumn<bool>("even");
+        QTest::newRow("the bank") << false << true;
+        QTest::newRow("a bank whose drawings are all seen and words all heard") << true << false;
+    }
+
+    void choosingDrawingsFavoursNoSense()
+    {
+        QFETCH(bool, drawingsSeen);
+        QFETCH(bool, even);
+        QMap<int, QList<int>> mixed = DrawnResponses();
+        mixed.removeIf([](const auto &each) { return each.value().size() == 3; });
+        QVERIFY(!mixed.isEmpty());
+        const auto code = [&](int q, int r) {
+            const QString c = AnswerCodes[q][r];
+            if (!drawingsSeen || !mixed.contains(q))
+                return c;
+            // Each drawing seen and each response in words heard, on the same side as before.
+            return (mixed.value(q).contains(r) ? QStringLiteral("10") : QStringLiteral("01")) + c.mid(2);
+        };
+        const Outcome random = Simulate(AnyResponse, code);
+        const Outcome drawings = Simulate(
+            [&](int q, std::mt19937 &random) {
+                const QList<int> drawn = mixed.value(q);
+                return drawn.isEmpty() ? AnyResponse(q, random)
+                                       : drawn[std::uniform_int_distribution<int>(0, int(drawn.size()) - 1)(random)];
+            },
+            code);
+        const QString figures = QStringLiteral("mean Auditory %1 % choosing drawings, %2 % at random")
+                                    .arg(drawings.meanAuditory, 0, 'f', 1)
+                                    .arg(random.meanAuditory, 0, 'f', 1);
+        qInfo("%s", qPrintable(figures));
+        QVERIFY2((std::abs(drawings.meanAuditory - random.meanAuditory) <= 5) == even, qPrintable(figures));
     }
 
     void evaluationShapes()
