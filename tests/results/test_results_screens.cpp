@@ -650,11 +650,14 @@ private slots:
         QCOMPARE(EvalNumber, Integer(evaluation));
         QVERIFY(evaluationFrm->LeftRight->isVisible());
         QCOMPARE(evaluationFrm->VisualAuditory->isVisible(), senses);
-        // The saved file is the evaluation alone, as ever.
+        // The saved file is the evaluation alone, as ever: no line of counts (the evaluation's own
+        // text speaks of answers that "leaned", so the counts line is known by its opening).
         Click(evaluationFrm->Save);
         QFile file(SavedFile());
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(NotFound(SavedFile())));
-        QVERIFY(!QString::fromUtf8(file.readAll()).contains(QStringLiteral("leaned")));
+        const QString saved = QString::fromUtf8(file.readAll());
+        QVERIFY(!saved.contains(QStringLiteral("From your")));
+        QVERIFY(!saved.contains(QStringLiteral("leaned left")));
     }
 
     // What a message shows of a name takes one line, whatever the name holds: a long one is
