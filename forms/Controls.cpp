@@ -281,6 +281,24 @@ void TextArea::SnapToLine()
         bar->setValue(snapped);
 }
 
+// A page step, by key or by a click beside the scroll bar's handle, keeps one line of the page it
+// leaves in view: the last line comes to the top, or the first to the bottom, so the reader sees
+// where they were. The slider has moved by the action but its value is not yet set: the move is
+// made a line shorter before it is.
+void TextArea::KeepOneLine(int action)
+{
+    if (action != QAbstractSlider::SliderPageStepAdd && action != QAbstractSlider::SliderPageStepSub)
+        return;
+    QScrollBar *bar = verticalScrollBar();
+    const int step = bar->pageStep() - qRound(LineHeight());
+    if (step <= 0) // a box of one line pages by that line
+        return;
+    if (action == QAbstractSlider::SliderPageStepAdd)
+        bar->setSliderPosition(std::min(bar->maximum(), bar->value() + step));
+    else
+        bar->setSliderPosition(std::max(bar->minimum(), bar->value() - step));
+}
+
 void TextArea::focusInEvent(QFocusEvent *event)
 {
     QTextEdit::focusInEvent(event);
@@ -301,6 +319,7 @@ void TextArea::SetFooter(const QString &more, const QString &end, const QFont &f
         connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &TextArea::SnapToLine);
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextArea::UpdateFooter);
         connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TextArea::UpdateFooter);
+        connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TextArea::KeepOneLine);
     }
     KeepLinesWhole();
     // White like the text above it, in the text's colour.

@@ -162,7 +162,8 @@ public:
     std::function<void()> GotFocus;
     // A line inside the box, under the text, that says whether more of the text lies below what is
     // in view (more) or its end is in view (end): a scroll bar alone is easily overlooked, and text
-    // cut at a sentence's end looks finished. With it the box shows whole lines only.
+    // cut at a sentence's end looks finished. With it the box shows whole lines only, and a page
+    // step keeps one line of the page it leaves.
     void SetFooter(const QString &more, const QString &end, const QFont &font);
     QLabel *Footer() const { return footer_; }
 
@@ -175,6 +176,7 @@ private:
     void UpdateFooter();
     void KeepLinesWhole();
     void SnapToLine();
+    void KeepOneLine(int action);
     qreal LineHeight() const;
     QString text_, more_, end_;
     QLabel *footer_ = nullptr;

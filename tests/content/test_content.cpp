@@ -426,17 +426,19 @@ private slots:
             QRegularExpression::CaseInsensitiveOption);
         const QString gloss = senseGloss.match(title).captured(2);
         QVERIFY2(!sideWords.match(gloss).hasMatch(), qPrintable(gloss));
-        // Each gloss names only what its scale's responses are about, in the words the evaluations
-        // use for them everywhere: a word outside these ("planning", "light", "a picture", "ring")
-        // claims something no response is about, or says it in an idiom.
+        // Each gloss names only what its scale's responses are about, in the words the evaluations'
+        // own paragraphs use for them: a word outside these ("planning", "light", "a picture", "ring")
+        // claims something no response is about, or says it in an idiom; "syllables", "the rise and
+        // fall of a spoken sentence" or "the way things are arranged" name what no paragraph names,
+        // and "how things sound: the sound of words" goes round in a circle.
         static const QRegularExpression sideGloss(QStringLiteral("right-brain idea, ([^,]*(, [^,]*)*?), and "));
         static const QRegularExpression word(QStringLiteral("[a-z]+"));
         const QSet<QString> common = {"the", "a", "of", "and", "on", "its", "their", "it", "is", "are", "where"};
         const QSet<QString> sideVocabulary = {"side", "belong", "order", "steps", "detail", "whole", "picture",
             "pattern", "likeness", "feeling", "with", "chosen", "about", "as", "often"};
         const QSet<QString> senseVocabulary = {"shape", "shapes", "letter", "letters", "word", "words", "colour",
-            "colours", "outline", "layout", "page", "things", "sit", "sits", "way", "arranged", "said", "sound", "rhythm",
-            "tone", "beat", "stress", "stresses", "syllables", "rise", "fall", "spoken", "sentence"};
+            "colours", "outline", "layout", "page", "things", "sit", "sits", "way", "said", "rhythm", "tone", "beat",
+            "beats", "stress", "stresses"};
         const auto outside = [&](const QString &text, const QSet<QString> &vocabulary) {
             QStringList words;
             for (QRegularExpressionMatchIterator it = word.globalMatch(text.toLower()); it.hasNext();) {
@@ -450,9 +452,14 @@ private slots:
         const QString side = sideGloss.match(title).captured(1);
         QCOMPARE(outside(side, sideVocabulary), QString());
         // The middle band's gloss says what was chosen, one wording everywhere, not what the person
-        // drew on, took in or moved between.
+        // drew on, took in or moved between; an outer or slight band's gloss names what paragraph 2
+        // says was mostly chosen: the steps in their order, or the whole.
         if (leftRight == QLatin1String("no clear lean towards either side"))
             QCOMPARE(side, QStringLiteral("with the steps chosen about as often as the whole"));
+        else if (leftRight.contains(QLatin1String("left side")))
+            QVERIFY2(side.contains(QRegularExpression(QStringLiteral("\\b(steps|order)\\b"))), qPrintable(side));
+        else
+            QVERIFY2(side.contains(QRegularExpression(QStringLiteral("\\bwhole\\b"))), qPrintable(side));
     }
 
     // What a handful of answers cannot tell: no evaluation says it anywhere.
@@ -593,15 +600,42 @@ private slots:
         row("a middle sense scale said to rest on few answers",
             "\\bfew\\b|\\bon none\\b|whichever it was|less to go on|\\bwon out\\b", 11, 15);
         row("a scale said to rest on few answers", "\\ba few of your answers\\b|\\bfew or none\\b");
-        // Only the answers to questions that set the look against the sound count on the senses;
-        // the rest were about left and right alone. So a share of the senses is a share of those
-        // answers, not of "these answers" or "your answers": one seeing answer among nineteen
-        // about left and right alone is not "most of these answers".
+        // Only the answers that leaned towards seeing or hearing count on the senses; the rest were
+        // about left and right alone. So a share of the senses is a share of those answers, not of
+        // "these answers" or "your answers": one seeing answer among nineteen about left and right
+        // alone is not "most of these answers".
         row("a share of the sense answers put as a share of all answers",
             "(?=[^.]*\\b(visual|auditory|looks?|sounds?)\\b)[^.]*?\\b(most|more|a good part|many|half) of "
-            "(these|your|the) answers\\b(?! (on those questions|on questions that set))");
+            "(these|your|the) answers\\b(?! that leaned towards seeing or hearing)");
+        // Nor a share of the questions that offered a look and a sound: an answer to such a question
+        // may have chosen neither (a response about left and right alone), and the counts on the
+        // screen are of answers ("none leaned towards seeing or hearing"), not of questions.
+        row("a share of the senses counted over questions, not answers",
+            "\\bset (the look|the sound|how something looks|how something sounds) against\\b|"
+            "\\bon those questions\\b|\\bnone of the questions\\b");
         // The questions are drawn afresh each time: nobody can answer the same ones again.
-        row("answering the same questions again", "\\bthe same (ones|questions)\\b");
+        row("answering the same questions again",
+            "\\bthe same (ones|questions)\\b|\\b(answer|answering|take|do) the questions again\\b");
+        // "18 leaned left and 4 right" turned round by two answers is still "mostly": no number of
+        // answers that would change the result holds for every result.
+        row("a number of answers said to change the result",
+            "\\b(one|two|a few|a single|one or two) answers? (either way )?(could|would|might|can|may) "
+            "(change|move|tip|turn)\\b");
+        // The answers show choices, not a settled way of doing things; whether the choices hold
+        // elsewhere is the person's to judge, without a hedge that only they can say.
+        row("a settled way the person has",
+            "\\bthe way you (go about|do|approach|work|tackle)\\b|\\bhow you (go about|approach|usually)\\b|"
+            "\\bonly you can (say|tell|judge)\\b");
+        // "About as often" compares two things; after "each" there is nothing to compare against.
+        row("a comparison with nothing to compare against", "\\babout as often\\b(?! as)");
+        // Each evaluation is translated from the English: no idiom or literary turn that hangs on it.
+        row("an idiom or a literary turn that hangs on English",
+            "\\b(borne out|rings? true|at a glance|tips?|tipped|brings? out|with the lean slight|"
+            "with both leanings slight)\\b");
+        // No reassurance that a choice was a good one: it is praise, and none of the four kinds.
+        row("reassurance or praise for the person's choices",
+            "\\bthoughtful\\b|\\bworth (thinking|considering|a thought)\\b|\\bno wrong (answers?|choices?)\\b|"
+            "\\b(good|right) (choice|answer)s?\\b");
         // A middle result is no less about the person than any other: none is a finding about them.
         row("a result as a finding about the person", "\\babout you\\b|\\bfinding\\b");
         // Comparing which telling someone followed better is a way of learning at one remove, and
@@ -645,7 +679,8 @@ private slots:
     void triesSuitAnyResult()
     {
         const QString opening = QStringLiteral("Something to try, whatever your result: ");
-        static const QRegularExpression suggestion(QStringLiteral("\\btry\\b|\\btrying\\b|\\bnow and then\\b"),
+        static const QRegularExpression suggestion(
+            QStringLiteral("\\btry\\b|\\btrying\\b|\\bnow and then\\b|\\banswer(ing)? again\\b"),
             QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression left(QStringLiteral("\\b(steps?|order|rules?|detail|lists?|counting)\\b"),
             QRegularExpression::CaseInsensitiveOption);
@@ -685,12 +720,21 @@ private slots:
     // Every evaluation keeps one plan, so each thing is where a reader of any of them expects it: the
     // sides, then the senses, then the two popular ideas (in one paragraph when there are five, each
     // in its own when there are six or seven), then the suggestions; a seventh paragraph is framing
-    // before the closing sentence.
+    // before the closing sentence. Paragraph 2 speaks of the sides in every sentence and paragraph 3
+    // of the senses; the word on whether the choices hold outside these questions stands just before
+    // the closing sentence, where "the same" can only mean the result, not the last thing counted.
     void evaluationsFollowTheParagraphPlan()
     {
         const QString sideIdea = QStringLiteral("The popular left-brain, right-brain idea ");
         const QString senseIdea = QStringLiteral("the popular idea of learning by seeing or by hearing");
         const QString tries = QStringLiteral("Something to try, whatever your result: ");
+        const QString learnBest = QStringLiteral("It also says that people learn best when taught through the sense "
+                                                 "they prefer; studies that have tested this have not found it so.");
+        const QString holds = QStringLiteral("Whether the same holds outside these questions is for you to judge: a "
+                                             "choice made on a screen and a habit of years are different things.");
+        static const QRegularExpression sides(QStringLiteral("\\b(steps|whole|sides?|both ways)\\b"));
+        static const QRegularExpression senses(
+            QStringLiteral("\\b(looks?|sounds?|see|hear|seeing|hearing|Visual and Auditory)\\b"));
         for (int e = 1; e <= 25; ++e) {
             int paragraphs = 7;
             while (EvaluationTexts[e][paragraphs].isEmpty())
@@ -699,7 +743,8 @@ private slots:
             QVERIFY2(EvaluationTexts[e][2].startsWith(QLatin1String("Where a question set"))
                     && EvaluationTexts[e][2].contains(QLatin1String("the whole picture")),
                 at(2));
-            QVERIFY2(EvaluationTexts[e][3].startsWith(QLatin1String("Where a question set how something"))
+            QVERIFY2(
+                EvaluationTexts[e][3].startsWith(QLatin1String("Where your answers leaned towards seeing or hearing"))
                     || EvaluationTexts[e][3].startsWith(QLatin1String("On the Visual and Auditory scale")),
                 at(3));
             QVERIFY2(EvaluationTexts[e][4].startsWith(sideIdea), at(4));
@@ -708,23 +753,40 @@ private slots:
             for (int p = 2; p <= paragraphs; ++p) {
                 QVERIFY2(EvaluationTexts[e][p].contains(senseIdea, Qt::CaseInsensitive) == (p == senseAt), at(p));
                 QVERIFY2(EvaluationTexts[e][p].startsWith(tries) == (p == triesAt), at(p));
+                // The idea's claim about learning, in one wording everywhere, with the idea it belongs to.
+                QVERIFY2(EvaluationTexts[e][p].contains(learnBest) == (p == senseAt), at(p));
+                const QStringList sentences = Sentences(EvaluationTexts[e][p]);
+                for (qsizetype s = 0; s < sentences.size(); ++s) {
+                    const QString where
+                        = QStringLiteral("evaluation %1, paragraph %2: %3").arg(e).arg(p).arg(sentences[s]);
+                    if (p == 2)
+                        QVERIFY2(sides.match(sentences[s]).hasMatch(), qPrintable(where));
+                    if (p == 3)
+                        QVERIFY2(senses.match(sentences[s]).hasMatch(), qPrintable(where));
+                    if (sentences[s] == holds)
+                        QVERIFY2(p == paragraphs && s == sentences.size() - 2, qPrintable(where));
+                }
             }
         }
     }
 
     // An evaluation is what a person keeps and passes on, as a text file that holds nothing else: each
-    // one says itself, at its end, that the ideas are popular ones, not science, and that this is no test.
+    // one says itself, at its end, that the ideas are popular ones, not science, and that this is no
+    // test, in words true of every result: a strong one too would stand after two answers turned round.
     void evaluationsCarryTheirFraming()
     {
+        const QString closing = QStringLiteral(
+            "Cortexia is a reflection exercise on two popular ideas, neither of them established science, and not a "
+            "test: it rests on one short set of answers, and a different draw of questions could give a different "
+            "result.");
         for (int e = 1; e <= 25; ++e) {
             int last = 7;
             while (last > 1 && EvaluationTexts[e][last].isEmpty())
                 --last;
-            const QString &end = EvaluationTexts[e][last];
-            for (const char *words : {"reflection exercise", "popular ideas", "neither of them established science",
-                     "not a test", "one or two answers either way could change"})
-                QVERIFY2(end.contains(QLatin1String(words)),
-                    qPrintable(QStringLiteral("evaluation %1, paragraph %2 lacks \"%3\"").arg(e).arg(last).arg(QLatin1String(words))));
+            const QString end = EvaluationTexts[e][last].trimmed();
+            QVERIFY2(end.endsWith(closing),
+                qPrintable(QStringLiteral("evaluation %1, paragraph %2: %3").arg(e).arg(last).arg(end)));
+            QVERIFY2(end.count(QLatin1String("Cortexia is")) == 1, qPrintable(end));
         }
     }
 

@@ -193,9 +193,10 @@ private slots:
             qPrintable(firstLine));
     }
 
-    // Page Down and Page Up move the evaluation's text by a page each, from the Save button, and
-    // stop at either end; the focus stays where it is, and the line under the text says whether more
-    // follows. The window is made low, so that the text runs to several pages of its box.
+    // Page Down and Page Up move the evaluation's text by a page each, less one line that stays in
+    // view so the reader sees where they left off, from the Save button, and stop at either end; the
+    // focus stays where it is, and the line under the text says whether more follows. The window is
+    // made low, so that the text runs to several pages of its box.
     void pageKeysScrollTheEvaluation()
     {
         STEP(Answer(QStringLiteral("AAAAAAAAAAAAAAAAAAAA")));
@@ -209,11 +210,21 @@ private slots:
         QCOMPARE(Focus(), evaluationFrm->Save);
         QScrollBar *bar = evaluationFrm->EvalText->verticalScrollBar();
         const QWidget *view = evaluationFrm->EvalText->viewport();
-        // The character at the top left of the visible text.
-        const auto firstShown = [&] { return evaluationFrm->EvalText->cursorForPosition(QPoint(2, 2)).position(); };
-        const int page = bar->pageStep();
-        QVERIFY2(bar->maximum() > page, "the evaluation should be longer than two pages of its box");
-        QCOMPARE(page, view->height());
+        // Where the line at the top left of the visible text starts, and the one at the bottom left.
+        const auto lineStart = [&](int y) {
+            QTextCursor at = evaluationFrm->EvalText->cursorForPosition(QPoint(2, y));
+            at.movePosition(QTextCursor::StartOfLine);
+            return at.position();
+        };
+        const auto firstShown = [&] { return lineStart(2); };
+        const auto lastShown = [&] { return lineStart(view->height() - 3); };
+        const QFontMetrics metrics(evaluationFrm->EvalText->font());
+        const int line = bar->singleStep();
+        QVERIFY(line >= metrics.height() - 1 && line <= metrics.lineSpacing() + 1);
+        // One page is the room less the line kept.
+        const int page = bar->pageStep() - line;
+        QVERIFY2(bar->maximum() > bar->pageStep(), "the evaluation should be longer than two pages of its box");
+        QCOMPARE(bar->pageStep(), view->height());
         QCOMPARE(bar->value(), 0);
         QCOMPARE(firstShown(), 0);
         const QString more = QStringLiteral("More follows: scroll down or press Page Down"),
@@ -225,10 +236,12 @@ private slots:
         QVERIFY(evaluationFrm->EvalText->rect().contains(footer->geometry()));
         QVERIFY(!footer->geometry().intersects(view->geometry()));
 
+        const int lastOfFirst = lastShown();
+        QVERIFY(lastOfFirst > 0);
         Key(Qt::Key_PageDown);
         QCOMPARE(bar->value(), page);
         const int second = firstShown();
-        QVERIFY(second > 0);
+        QCOMPARE(second, lastOfFirst);
         Key(Qt::Key_PageDown);
         QCOMPARE(bar->value(), std::min(2 * page, bar->maximum()));
         QVERIFY(firstShown() > second);

@@ -654,11 +654,14 @@ private slots:
         QCOMPARE(EvalNumber, Integer(evaluation));
         QVERIFY(evaluationFrm->LeftRight->isVisible());
         QCOMPARE(evaluationFrm->VisualAuditory->isVisible(), senses);
-        // The saved file is the evaluation alone, as ever.
+        // The saved file is the evaluation alone, as ever: no line of counts (the evaluation's own
+        // text speaks of answers that "leaned", so the counts line is known by its opening).
         Click(evaluationFrm->Save);
         QFile file(SavedFile());
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(NotFound(SavedFile())));
-        QVERIFY(!QString::fromUtf8(file.readAll()).contains(QStringLiteral("leaned")));
+        const QString saved = QString::fromUtf8(file.readAll());
+        QVERIFY(!saved.contains(QStringLiteral("From your")));
+        QVERIFY(!saved.contains(QStringLiteral("leaned left")));
     }
 
     // What a message shows of a name takes one line, whatever the name holds: a long one is
@@ -696,7 +699,8 @@ private slots:
 
     // The evaluation's box shows whole lines only, whatever the window's height: at the start,
     // after each Page Down, after an arrow's step and a drag of the scroll bar to anywhere, and at
-    // the end. A line is either wholly in view or wholly out of it.
+    // the end. A line is either wholly in view or wholly out of it. Each Page Down keeps one line
+    // of the page before: its last line is the first in view, or, at the end, still in view.
     void evaluationShowsWholeLines_data()
     {
         QTest::addColumn<int>("height"); // of the window, in pixels
@@ -716,9 +720,14 @@ private slots:
         QTRY_COMPARE(Host()->size().height(), height);
         Forms::TextArea *box = evaluationFrm->EvalText;
         QScrollBar *bar = box->verticalScrollBar();
-        // Every line cut by the top or the bottom edge of the text's room, in the box's words.
-        const auto cut = [box, bar] {
+        // The text's lines against its room: those cut by the top or the bottom edge, in the box's
+        // words, and those wholly in view, top to bottom, each as where it starts in the text.
+        struct Lines {
             QStringList cut;
+            QList<int> shown;
+        };
+        const auto lines = [box, bar] {
+            Lines found;
             const int top = bar->value(), bottom = top + box->viewport()->height();
             QAbstractTextDocumentLayout *layout = box->document()->documentLayout();
             for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
@@ -728,18 +737,29 @@ private slots:
                     const qreal from = shape.top() + line.y(), to = from + line.height();
                     const bool inView = from >= top - 0.5 && to <= bottom + 0.5;
                     const bool outOfView = to <= top + 0.5 || from >= bottom - 0.5;
-                    if (!inView && !outOfView)
-                        cut << QStringLiteral("at %1: \"%2\"")
-                                   .arg(top)
-                                   .arg(block.text().mid(line.textStart(), line.textLength()).left(30));
+                    if (inView)
+                        found.shown << block.position() + line.textStart();
+                    else if (!outOfView)
+                        found.cut << QStringLiteral("at %1: \"%2\"")
+                                         .arg(top)
+                                         .arg(block.text().mid(line.textStart(), line.textLength()).left(30));
                 }
             }
-            return cut;
+            return found;
         };
+        const auto cut = [&lines] { return lines().cut; };
+        const auto shown = [&lines] { return lines().shown; };
         QCOMPARE(cut().join(QStringLiteral("; ")), QString());
         for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i) {
+            const QList<int> before = shown();
+            QVERIFY(before.size() > 1);
             Key(Qt::Key_PageDown);
             QCOMPARE(cut().join(QStringLiteral("; ")), QString());
+            const QList<int> after = shown();
+            if (bar->value() < bar->maximum())
+                QCOMPARE(after.first(), before.last());
+            else
+                QVERIFY(after.contains(before.last()));
         }
         QCOMPARE(bar->value(), bar->maximum());
         bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
