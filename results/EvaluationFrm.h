@@ -24,6 +24,8 @@ public:
     Forms::Button *Save, *SavePdf, *PrintBut, *ReturnBut, *NextEval;
     // Under the buttons, after a save: where the file went.
     Forms::Label *SavedTo;
+    // Under the counts, where earlier results are kept: how the last one leaned.
+    Forms::Label *LastTime;
 
 private:
     static void AlignScale(Forms::Label *scale, Forms::Label *marker);
@@ -31,5 +33,6 @@ private:
     void ShowSaved(const QString &path);
     void FitSavedLine();
     bool scalesAligned_ = false;
+    double lastTimeRoom_ = 0; // the room the line of the last time takes above the text
     QString saved_; // the line under the buttons in full
 };

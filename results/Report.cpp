@@ -8,6 +8,8 @@
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
 #include "results/AnswerCounts.h"
+#include "results/EarlierReport.h"
+#include "results/KeptResults.h"
 #include "results/Profile.h"
 #include "results/ReportText.h"
 
@@ -273,7 +275,7 @@ void Figure(Pages &pages, const Result &result)
     pages.Flow(note);
 }
 
-void FirstPage(Pages &pages, const Result &result)
+void FirstPage(Pages &pages, const Result &result, const QList<Result> &earlier)
 {
     pages.Flow(Title(Report::Title(result.name), pages.Width()));
     pages.y += 60;
@@ -283,6 +285,11 @@ void FirstPage(Pages &pages, const Result &result)
     pages.Flow(
         Lay(ProgramTexts[ProgramReportFraming], Font(Face::Sans, 9.5, false), Faint, pages.Width(), Qt::AlignLeft));
     Figure(pages, result);
+    if (!earlier.isEmpty()) {
+        pages.y += 80;
+        pages.Flow(Lay(
+            KeptResults::LastTime(earlier.last()), Font(Face::Sans, 10, false), Ink, pages.Width(), Qt::AlignHCenter));
+    }
 
     pages.y += 240;
     const Laid heading
@@ -463,9 +470,13 @@ void Question(Pages &pages, const Result &result, int position)
     pages.y += 260;
 }
 
-void Compose(Pages &pages, const Result &result)
+void Compose(Pages &pages, const Result &result, const QList<Result> &earlier)
 {
-    FirstPage(pages, result);
+    FirstPage(pages, result, earlier);
+    for (const EarlierReport::Page &page : EarlierReport::Pages(pages.paper, Margin, result, earlier)) {
+        pages.NewPage();
+        pages.Add(page);
+    }
     if (result.answers.isEmpty())
         return;
     pages.NewPage();
@@ -493,14 +504,14 @@ QString Maker()
     return LabelTexts[LabelProgramName] + QStringLiteral(" " CORTEXIA_VERSION);
 }
 
-void Paint(QPagedPaintDevice &device, const Result &result)
+void Paint(QPagedPaintDevice &device, const Result &result, const QList<Result> &earlier)
 {
     Fonts::AddDrawingFaces();
     const QPageLayout layout = device.pageLayout();
     const QRectF paper = layout.fullRectPoints();
     const QRectF printable = layout.paintRectPoints();
     Pages pages(paper.size() * 20);
-    Compose(pages, result);
+    Compose(pages, result, earlier);
 
     const int count = static_cast<int>(pages.items.size());
     const QFont footer = Font(Face::Sans, 8.5, false);
@@ -523,7 +534,7 @@ void Paint(QPagedPaintDevice &device, const Result &result)
     }
 }
 
-QByteArray Pdf(const Result &result)
+QByteArray Pdf(const Result &result, const QList<Result> &earlier)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -539,7 +550,7 @@ QByteArray Pdf(const Result &result)
             title, LabelTexts[LabelProgramName], ProgramTexts[ProgramReportSubject], Maker(), result.written));
         writer.addFileAttachment(QString::fromLatin1(AttachmentName),
             ResultRecord::Json(result, QStringLiteral(CORTEXIA_VERSION)), QStringLiteral("application/json"));
-        Paint(writer, result);
+        Paint(writer, result, earlier);
     }
     return buffer.data();
 }

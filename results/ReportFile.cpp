@@ -6,6 +6,7 @@
 #include "content/TextTables.h"
 #include "forms/PrintPreview.h"
 #include "results/DesktopSave.h"
+#include "results/EarlierKept.h"
 #include "results/EvaluationText.h"
 #include "results/Report.h"
 
@@ -37,12 +38,14 @@ QString SaveReport(QWidget *screen)
 {
     const QString path = EvaluationText::FileName(DesktopPath, LabelTexts[LabelProgramName],
         LabelTexts[LabelFileNameFor], YourName, ProgramMode, EvalNumber, QStringLiteral(".pdf"));
-    return SaveOnDesktop(screen, path, Report::Pdf(CurrentResult()), ProgramTexts[ProgramPdfFiles]);
+    return SaveOnDesktop(
+        screen, path, Report::Pdf(CurrentResult(), EarlierKeptResults::Earlier()), ProgramTexts[ProgramPdfFiles]);
 }
 
 void PrintReport(QWidget *screen)
 {
     const ResultRecord::Result result = CurrentResult();
-    PrintPreview::Show(
-        screen, Report::PaperFor(QLocale()), [result](QPrinter *printer) { Report::Paint(*printer, result); });
+    const QList<ResultRecord::Result> earlier = EarlierKeptResults::Earlier();
+    PrintPreview::Show(screen, Report::PaperFor(QLocale()),
+        [result, earlier](QPrinter *printer) { Report::Paint(*printer, result, earlier); });
 }

@@ -2,6 +2,7 @@
 #include "results/YourBrainFrm.h"
 
 #include "app/HandOff.h"
+#include "app/RecentQuestions.h"
 #include "app/State.h"
 #include "content/PictureSource.h"
 #include "content/SetText.h"
@@ -93,7 +94,10 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
     });
     connect(StartAgain, &Button::Click, this, [this] { StartNewAssessment(); });
 
-    SetTabOrder({Review, StartAgain, Evaluation, ExitBut});
+    EarlierResults::Build(Earlier, this, RedDot);
+    // Round the screen as it reads: the box and the button at the top right come after Exit, so
+    // Review Answers keeps the focus the screen opens with.
+    SetTabOrder({Review, StartAgain, Evaluation, ExitBut, Earlier.KeepResults, Earlier.ForgetEarlier});
 }
 
 void YourBrainFrm::Load()
@@ -110,6 +114,7 @@ void YourBrainFrm::Load()
     ExitBut->setText(ButtonCaptions[ButtonExit]);
     FiguresMove->SetCaption(ProgramTexts[ProgramFiguresMove]);
     FewAnswers->SetCaption(ProgramTexts[ProgramFewAnswers].arg(AnswerCounts::EvaluationMinimum));
+    EarlierResults::Load(Earlier);
 }
 
 void YourBrainFrm::Activate()
@@ -158,6 +163,15 @@ void YourBrainFrm::Activate()
     Picture1->setAccessibleName(
         answered ? SpokenTexts[SpokenBrainPicture].arg(placement) : SpokenTexts[SpokenBrainPictureNoAnswers]);
     RedDot->setAccessibleName(SpokenTexts[SpokenRedDot].arg(placement));
+
+    // The first time an assessment's results are shown, its questions are remembered for the next
+    // draws, and its name's kept results are read.
+    const bool firstVisit = ProgramMode == ProgramModes::Assessment && !ShownQuestionsRemembered;
+    if (firstVisit) {
+        ShownQuestionsRemembered = true;
+        RecentQuestions::Remember(RecentQuestions::Shown(QuestionOrder, CurrentQuestion), QDate::currentDate());
+    }
+    EarlierResults::Show(Earlier, firstVisit, answered);
 }
 
 void YourBrainFrm::StartNewAssessment()
