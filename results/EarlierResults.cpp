@@ -146,9 +146,10 @@ void Update(Controls &controls, bool answered)
 // reason, as a failed save is told.
 void Tell(QWidget *screen, ProgramText what, const QString &where, const PrivateFolder::Outcome &why)
 {
-    MessageBox::Warning(screen, FormCaptions[CaptionResults],
-        QStringLiteral("%1\n%2\n\n%3")
-            .arg(ProgramTexts[what], MessageBox::Shortened(QDir::toNativeSeparators(where)), Reason(why)));
+    QString text = ProgramTexts[what];
+    if (!where.isEmpty())
+        text += QLatin1Char('\n') + MessageBox::Shortened(QDir::toNativeSeparators(where));
+    MessageBox::Warning(screen, FormCaptions[CaptionResults], text + QStringLiteral("\n\n") + Reason(why));
 }
 
 // Keeps this result in a file of its own; what went wrong, if anything.

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,7 @@ private slots:
     void leastRecentlyAsked();
     void threeInARowAskAllSixty();
     void twoStartsDrawDifferentQuestions();
+    void runsInARowAskFreshQuestions();
 };
 
 void TestQuestionDraw::numberFrom_data()
@@ -381,8 +383,13 @@ void TestQuestionDraw::threeInARowAskAllSixty()
 // each start.
 void TestQuestionDraw::twoStartsDrawDifferentQuestions()
 {
+    QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // What the program remembers between runs stays in a folder of the test's own.
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.remove(QStringLiteral("XDG_STATE_HOME"));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
     QProcess starts[2];
     for (QProcess &start : starts) {
         start.setProcessEnvironment(environment);
@@ -407,6 +414,36 @@ void TestQuestionDraw::twoStartsDrawDifferentQuestions()
     QVERIFY2(drawn[0] != drawn[1],
         qPrintable(QStringLiteral("two starts of the program asked the same twenty questions in the same order: %1")
                        .arg(first.join(QStringLiteral(", ")))));
+}
+
+// Runs of the program one after another, each finishing its assessment: the second asks none of
+// the first one's questions, the third the twenty left, and the fourth the first one's again.
+void TestQuestionDraw::runsInARowAskFreshQuestions()
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.remove(QStringLiteral("XDG_STATE_HOME"));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    QList<QSet<int>> runs;
+    for (int run = 1; run <= 4; ++run) {
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        start.start(QStringLiteral(CORTEXIA_DRAW_AT_START), {QStringLiteral("results")});
+        QVERIFY2(start.waitForFinished(30000), qPrintable(start.errorString()));
+        QVERIFY2(start.exitStatus() == QProcess::NormalExit && start.exitCode() == 0,
+            start.readAllStandardError().constData());
+        QSet<int> asked;
+        for (const QByteArray &line : start.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                asked.insert(line.toInt());
+        QCOMPARE(asked.size(), 20);
+        runs << asked;
+    }
+    QVERIFY(!runs[1].intersects(runs[0]));
+    QCOMPARE((runs[0] + runs[1] + runs[2]).size(), 60);
+    QCOMPARE(runs[3], runs[0]);
 }
 
 QTEST_GUILESS_MAIN(TestQuestionDraw)
