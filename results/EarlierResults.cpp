@@ -225,7 +225,7 @@ void Build(Controls &controls, QWidget *screen, Forms::PictureBox *redDot)
 
     controls.ForgetEarlier = new Forms::Button(screen, QStringLiteral("ForgetEarlier"));
     controls.ForgetEarlier->Place(ColumnLeft, ForgetTop, ColumnWidth, ForgetHeight);
-    controls.ForgetEarlier->setFont(Fonts::Design(Face::Sans, 9.75, false));
+    controls.ForgetEarlier->setFont(Fonts::Design(Face::Sans, 9, false));
 
     controls.KeptNote = new Forms::Label(screen, QStringLiteral("KeptNote"));
     const double noteTop = ForgetTop + ForgetHeight + NoteGap;
