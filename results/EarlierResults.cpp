@@ -222,10 +222,12 @@ void Build(Controls &controls, QWidget *screen, Forms::PictureBox *redDot)
     controls.KeepResults = new Forms::CheckBox(screen, QStringLiteral("KeepResults"));
     controls.KeepResults->Place(ColumnLeft, KeepTop, ColumnWidth, KeepHeight);
     controls.KeepResults->SetStyle(Fonts::Design(Face::Sans, 9.75, false), Navy);
+    controls.KeepResults->SetCaption(ProgramTexts[ProgramKeepResults]);
 
     controls.ForgetEarlier = new Forms::Button(screen, QStringLiteral("ForgetEarlier"));
     controls.ForgetEarlier->Place(ColumnLeft, ForgetTop, ColumnWidth, ForgetHeight);
     controls.ForgetEarlier->setFont(Fonts::Design(Face::Sans, 9, false));
+    controls.ForgetEarlier->setText(ProgramTexts[ProgramForgetEarlier]);
 
     controls.KeptNote = new Forms::Label(screen, QStringLiteral("KeptNote"));
     const double noteTop = ForgetTop + ForgetHeight + NoteGap;
@@ -249,12 +251,6 @@ void Build(Controls &controls, QWidget *screen, Forms::PictureBox *redDot)
         control->setVisible(false);
     QObject::connect(controls.KeepResults, &Forms::CheckBox::Click, screen, [&controls] { BoxClicked(controls); });
     QObject::connect(controls.ForgetEarlier, &Forms::Button::Click, screen, [&controls] { ForgetClicked(controls); });
-}
-
-void Load(Controls &controls)
-{
-    controls.KeepResults->SetCaption(ProgramTexts[ProgramKeepResults]);
-    controls.ForgetEarlier->setText(ProgramTexts[ProgramForgetEarlier]);
 }
 
 void Show(Controls &controls, bool firstVisit, bool answered)

@@ -28,9 +28,9 @@ struct Controls {
     Forms::PictureBox *RedDot = nullptr;    // today's, which the trail ends at
 };
 
-// Makes the results screen's controls, hidden until they have something to show.
+// Makes the results screen's controls with their captions, hidden until they have something to
+// show.
 void Build(Controls &controls, QWidget *screen, Forms::PictureBox *redDot);
-void Load(Controls &controls);
 
 // At every activation of the results screen. The first of an assessment (firstVisit) reads the
 // folder for the name and keeps this result where the name has kept results already.

@@ -72,12 +72,6 @@ EvaluationFrm::EvaluationFrm() : Screen(QStringLiteral("EvaluationFrm"))
     CountsLine->SetStyle(Fonts::Design(Face::Sans, 12, false), Qt::AlignLeft, true);
     CountsLine->SetForeColor(Navy);
 
-    LastTime = new Label(this, QStringLiteral("LastTime"));
-    LastTime->Place(360, TextTop, 9135, LastTimeHeight);
-    LastTime->SetStyle(Fonts::Design(Face::Sans, 12, false), Qt::AlignLeft, false);
-    LastTime->SetForeColor(Navy);
-    LastTime->setVisible(false);
-
     EvalText = new TextArea(this, QStringLiteral("EvalText"));
     EvalText->Place(360, TextTop, 9135, DesignHeight - TextBelow);
     EvalText->setFont(Fonts::Design(Face::Sans, 13.5, false));
@@ -197,6 +191,12 @@ void EvaluationFrm::Activate()
     if (ProgramMode == ProgramModes::Assessment)
         NextEval->setVisible(false);
     ShowSaved(QString()); // a new visit: nothing saved yet
+    if (!LastTime) {
+        LastTime = new Label(this, QStringLiteral("LastTime"));
+        LastTime->Place(360, TextTop, 9135, LastTimeHeight);
+        LastTime->SetStyle(Fonts::Design(Face::Sans, 12, false), Qt::AlignLeft, false);
+        LastTime->SetForeColor(Navy);
+    }
     const QString lastTime = EarlierKeptResults::LastTimeLine();
     LastTime->SetCaption(lastTime);
     LastTime->setVisible(!lastTime.isEmpty());
@@ -234,7 +234,8 @@ void EvaluationFrm::FollowSize(double height, double width)
     EvalText->SetTop(TextTop + lastTimeRoom_);
     EvalText->SetHeight(text);
     EvalText->SetWidth(std::max(0.0, width - 990));
-    LastTime->SetWidth(std::max(0.0, width - 990));
+    if (LastTime)
+        LastTime->SetWidth(std::max(0.0, width - 990));
     const double top = TextTop + lastTimeRoom_ + text + ButtonsBelowText;
     for (Button *button : {NextEval, ReturnBut, PrintBut, SavePdf, Save})
         button->SetTop(top);

@@ -24,8 +24,9 @@ public:
     Forms::Button *Save, *SavePdf, *PrintBut, *ReturnBut, *NextEval;
     // Under the buttons, after a save: where the file went.
     Forms::Label *SavedTo;
-    // Under the counts, where earlier results are kept: how the last one leaned.
-    Forms::Label *LastTime;
+    // Under the counts, where earlier results are kept: how the last one leaned. Made the first time
+    // the screen is shown.
+    Forms::Label *LastTime = nullptr;
 
 private:
     static void AlignScale(Forms::Label *scale, Forms::Label *marker);

@@ -94,10 +94,7 @@ YourBrainFrm::YourBrainFrm() : Screen(QStringLiteral("YourBrainFrm"))
     });
     connect(StartAgain, &Button::Click, this, [this] { StartNewAssessment(); });
 
-    EarlierResults::Build(Earlier, this, RedDot);
-    // Round the screen as it reads: the box and the button at the top right come after Exit, so
-    // Review Answers keeps the focus the screen opens with.
-    SetTabOrder({Review, StartAgain, Evaluation, ExitBut, Earlier.KeepResults, Earlier.ForgetEarlier});
+    SetTabOrder({Review, StartAgain, Evaluation, ExitBut});
 }
 
 void YourBrainFrm::Load()
@@ -114,7 +111,6 @@ void YourBrainFrm::Load()
     ExitBut->setText(ButtonCaptions[ButtonExit]);
     FiguresMove->SetCaption(ProgramTexts[ProgramFiguresMove]);
     FewAnswers->SetCaption(ProgramTexts[ProgramFewAnswers].arg(AnswerCounts::EvaluationMinimum));
-    EarlierResults::Load(Earlier);
 }
 
 void YourBrainFrm::Activate()
@@ -166,6 +162,13 @@ void YourBrainFrm::Activate()
 
     // The first time an assessment's results are shown, its questions are remembered for the next
     // draws, and its name's kept results are read.
+    // The controls of kept results are made the first time the results are shown, not at start-up.
+    // Tab goes round the screen as it reads: the box and the button at the top right come after
+    // Exit, so Review Answers keeps the focus the screen opens with.
+    if (!Earlier.KeepResults) {
+        EarlierResults::Build(Earlier, this, RedDot);
+        SetTabOrder({Review, StartAgain, Evaluation, ExitBut, Earlier.KeepResults, Earlier.ForgetEarlier});
+    }
     const bool firstVisit = ProgramMode == ProgramModes::Assessment && !ShownQuestionsRemembered;
     if (firstVisit) {
         ShownQuestionsRemembered = true;

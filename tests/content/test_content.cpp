@@ -11,6 +11,7 @@
 #include "content/Tally.h"
 #include "forms/Fonts.h"
 #include "results/AnswerCounts.h"
+#include "results/EarlierResults.h"
 #include "results/EvaluationFrm.h"
 #include "results/KeptResults.h"
 #include "results/Profile.h"
@@ -654,6 +655,8 @@ private slots:
         for (Forms::Screen *screen :
             std::initializer_list<Forms::Screen *> {&welcome, &introduction, &question, &results, &evaluation})
             screen->Load();
+        // Made the first time the results are shown.
+        EarlierResults::Build(results.Earlier, &results, results.RedDot);
         // The most figures a sentence of counts can hold: sixty answers of the authoring pass.
         AnswerCounts::Counts many;
         many.answers = 60;
@@ -691,7 +694,6 @@ private slots:
             {results.APercent, {ProgramTexts[ProgramNoneOnThisScale], QStringLiteral(" 100 %")}},
             {evaluation.CountsLine, counts},
             {results.Earlier.LastTime, {lastTime}},
-            {evaluation.LastTime, {lastTime}},
             // Under Forget My Earlier Results: the files set aside, or what Forget did while some are
             // still kept (the results screens' test holds what it says once Forget is gone).
             {results.Earlier.KeptNote,

@@ -672,6 +672,14 @@ private slots:
         }
         QCOMPARE(
             order, (QStringList {"KeepResults", "ForgetEarlier", "Review", "StartAgain", "ExitBut", "KeepResults"}));
+        // On the evaluation screen the line stands on one line of its own, above the text.
+        STEP(Assess(QStringLiteral("Ann"), 20));
+        STEP(ClickTo(yourBrainFrm->Evaluation, evaluationFrm));
+        Forms::Label *line = evaluationFrm->LastTime;
+        QCOMPARE(line->Caption(), Earlier().LastTime->Caption());
+        QVERIFY(QFontMetricsF(line->Style().font).horizontalAdvance(line->Caption()) <= line->TextRect().width());
+        QVERIFY(!line->geometry().intersects(evaluationFrm->CountsLine->geometry()));
+        QVERIFY(!line->geometry().intersects(evaluationFrm->EvalText->geometry()));
     }
 };
 
