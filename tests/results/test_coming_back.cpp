@@ -619,9 +619,14 @@ private slots:
                 process.waitForFinished(60000);
                 return QString::fromUtf8(process.readAllStandardOutput()).replace(QChar(0xA0), u' ').simplified();
             };
-            const QString first = page(1), second = page(2);
+            const QString first = page(1);
             QVERIFY2(first.contains(QStringLiteral("Last time (3 December 2026): 55 % left, 60 % auditory.")),
                 qPrintable(first));
+            // After page 1, which a long evaluation carries on to the next page, before the answers.
+            int earlier = 2;
+            while (earlier < 5 && !page(earlier).startsWith(QStringLiteral("Your earlier results")))
+                ++earlier;
+            const QString second = page(earlier);
             QVERIFY2(second.startsWith(QStringLiteral("Your earlier results")), qPrintable(second));
             // Left / Right, then Visual / Auditory, with the counts under each pair on the line below.
             const qsizetype september
@@ -633,7 +638,7 @@ private slots:
             QVERIFY2(second.indexOf(QStringLiteral("11 / 9 8 / 12"), december) > december, qPrintable(second));
             QVERIFY2(second.indexOf(QStringLiteral("(this report)")) > december, qPrintable(second));
             QVERIFY(second.contains(QStringLiteral("a change of one or two answers is not a change in you")));
-            QVERIFY2(page(3).startsWith(QStringLiteral("Your answers")), qPrintable(page(3)));
+            QVERIFY2(page(earlier + 1).startsWith(QStringLiteral("Your answers")), qPrintable(page(earlier + 1)));
         }
     }
 
