@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 
 QList<RecentQuestions::Assessment> RecentAssessments;
 bool RecentAssessmentsRead = false;
@@ -27,11 +28,12 @@ UserFolders::Folder Folder()
     return UserFolders::State(QStringLiteral("cortexia"));
 }
 
-// A whole number in the JSON, or -1.
+// A whole number of 0 to 1000000 in the JSON, or -1; the range is checked before the number is made
+// an int.
 int Whole(const QJsonValue &value)
 {
     const double d = value.toDouble(-1);
-    return value.isDouble() && d == static_cast<int>(d) ? static_cast<int>(d) : -1;
+    return value.isDouble() && d >= 0 && d <= 1000000 && d == std::floor(d) ? static_cast<int>(d) : -1;
 }
 
 // What the file holds now: Good with its assessments, or why it gives none; no file is Good and

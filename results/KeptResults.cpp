@@ -11,16 +11,18 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace KeptResults {
 
 namespace {
 
-// A whole number in the JSON within [least, most], or least - 1.
+// A whole number in the JSON within [least, most], or least - 1. The range is checked before the
+// number is made an int, which a number beyond int's range could not become.
 int Whole(const QJsonValue &value, int least, int most)
 {
     const double d = value.toDouble(least - 1.0);
-    return value.isDouble() && d == static_cast<int>(d) && d >= least && d <= most ? static_cast<int>(d) : least - 1;
+    return value.isDouble() && d >= least && d <= most && d == std::floor(d) ? static_cast<int>(d) : least - 1;
 }
 
 // The four numbers of an object of visual, auditory, left and right, each in [0, most]; false when

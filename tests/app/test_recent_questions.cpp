@@ -128,6 +128,8 @@ private slots:
                                     << QList<QList<int>> {};
         QTest::newRow("a question twice")
             << head + R"([{"date": "2026-12-03", "questions": [5, 5]}]})" << Reading::Damaged << QList<QList<int>> {};
+        QTest::newRow("a number beyond any question")
+            << head + R"([{"date": "2026-12-03", "questions": [1e300]}]})" << Reading::Damaged << QList<QList<int>> {};
         QTest::newRow("a fraction") << head + R"([{"date": "2026-12-03", "questions": [5.5]}]})" << Reading::Damaged
                                     << QList<QList<int>> {};
         QTest::newRow("no date") << head + R"([{"questions": [5]}]})" << Reading::Damaged << QList<QList<int>> {};

@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("a percentage over 100") << four("percentages", "visual", 142) << Reading::Damaged;
         QTest::newRow("a tally over the answers") << four("tallies", "visual", 13) << Reading::Damaged;
         QTest::newRow("evaluation 26") << set("evaluation", 26) << Reading::Damaged;
+        QTest::newRow("a number beyond any") << set("evaluation", 1e300) << Reading::Damaged;
     }
 
     void parse()
