@@ -160,8 +160,6 @@ void YourBrainFrm::Activate()
         answered ? SpokenTexts[SpokenBrainPicture].arg(placement) : SpokenTexts[SpokenBrainPictureNoAnswers]);
     RedDot->setAccessibleName(SpokenTexts[SpokenRedDot].arg(placement));
 
-    // The first time an assessment's results are shown, its questions are remembered for the next
-    // draws, and its name's kept results are read.
     // The controls of kept results are made the first time the results are shown, not at start-up.
     // Tab goes round the screen as it reads: the box and the button at the top right come after
     // Exit, so Review Answers keeps the focus the screen opens with.
@@ -169,6 +167,8 @@ void YourBrainFrm::Activate()
         EarlierResults::Build(Earlier, this, RedDot);
         SetTabOrder({Review, StartAgain, Evaluation, ExitBut, Earlier.KeepResults, Earlier.ForgetEarlier});
     }
+    // The first time an assessment's results are shown, its questions are remembered for the next
+    // draws, and its name's kept results are read.
     const bool firstVisit = ProgramMode == ProgramModes::Assessment && !ShownQuestionsRemembered;
     if (firstVisit) {
         ShownQuestionsRemembered = true;
