@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -156,6 +157,8 @@ struct Sandbox {
         if (!top.isValid())
             Fail("no temporary folder");
         QStandardPaths::setTestModeEnabled(true);
+        // What the program remembers between runs goes below the temporary folder too.
+        qputenv("HOME", QFile::encodeName(top.path()));
         QDir(top.path()).mkpath(QStringLiteral("work/here"));
         QDir(top.path()).mkpath(QStringLiteral("Desktop"));
         QDir::setCurrent(top.filePath(QStringLiteral("work/here")));

@@ -253,7 +253,9 @@ constexpr struct {
     {"savedAs", 2}, {"reportAnswered", 2}, {"reportShare", 2}, {"reportPage", 2}, {"fewAnswers", 1},
     {"leftPercent", 1}, {"rightPercent", 1}, {"visualPercent", 1}, {"auditoryPercent", 1}, {"brainPicture", 1},
     {"redDot", 1}, {"leftRightScale", 1}, {"visualAuditoryScale", 1}, {"leftRightMarker", 1},
-    {"visualAuditoryMarker", 1}, {"answerLetter", 1}, {"placement", 2}, {"placementNoSenses", 1}};
+    {"visualAuditoryMarker", 1}, {"answerLetter", 1}, {"placement", 2}, {"placementNoSenses", 1}, {"lastTime", 3},
+    {"setAsideMany", 1}, {"forgetAskMany", 1}, {"forgottenMany", 1}, {"reportEarlierIntro", 1}, {"reportPair", 2},
+    {"reportThisResult", 1}, {"evaluationTitle", 2}, {"noEvaluation", 1}, {"earlierDot", 2}};
 
 // "" when a named text holds every placeholder the program fills in and no other, otherwise what
 // is wrong: a text without its %1 would leave out what the person needs to read.

@@ -94,14 +94,15 @@ enum SpokenText : int {
     SpokenVisualNone,
     SpokenAuditoryNone,
     SpokenVisualAuditoryScaleNone,
-    SpokenTextCount = SpokenVisualAuditoryScaleNone
+    SpokenEarlierDot, // a grey dot of an earlier result: %1 its date, %2 the placement
+    SpokenTextCount = SpokenEarlierDot
 };
 
 // The names of the spoken texts in content/texts.json, by number.
 inline constexpr const char *SpokenTextNames[SpokenTextCount + 1] = {"", "leftPercent", "rightPercent", "visualPercent",
     "auditoryPercent", "brainPicture", "redDot", "leftRightScale", "visualAuditoryScale", "leftRightMarker",
     "visualAuditoryMarker", "answerLetter", "noAnswer", "placement", "placementNoSenses", "brainPictureNoAnswers",
-    "visualNone", "auditoryNone", "visualAuditoryScaleNone"};
+    "visualNone", "auditoryNone", "visualAuditoryScaleNone", "earlierDot"};
 
 extern QString SpokenTexts[SpokenTextCount + 1];
 
@@ -181,7 +182,45 @@ enum ProgramText : int {
     ProgramFileTooLarge,
     ProgramFolderPathTooLong,
     ProgramHasTooLongPath, // after the desktop folder's name
-    ProgramTextCount = ProgramHasTooLongPath
+    // Results kept on this computer (results/EarlierResults.h): the results screen's controls and
+    // lines, the report's page of them, and the words of each band that name an evaluation.
+    ProgramKeepResults,
+    ProgramForgetEarlier,
+    ProgramLastTime,   // %1 the date, %2 the left percentage, %3 the auditory one (or "none")
+    ProgramDateFormat, // how a date is written, as QLocale writes it from this pattern
+    ProgramNotKept,
+    ProgramNotRemoved,
+    ProgramSetAsideOne,
+    ProgramSetAsideMany, // %1 files
+    ProgramForgetAskOne,
+    ProgramForgetAskMany, // %1 results
+    ProgramForget,
+    ProgramForgottenOne,
+    ProgramForgottenMany, // %1 results
+    ProgramForgetFailed,
+    ProgramReportEarlier,
+    ProgramReportEarlierIntro, // %1 the name
+    ProgramReportEarlierNote,
+    ProgramReportColumnDate,
+    ProgramReportColumnAnswers,
+    ProgramReportColumnEvaluation,
+    ProgramReportPair,       // %1 and %2 side by side: "57 % / 43 %"
+    ProgramReportThisResult, // %1 the date of the result the report is of
+    ProgramEvaluationTitle,  // %1 the side's band words, %2 the sense's
+    ProgramNoEvaluation,     // %1 the fewest answers an evaluation rests on
+    ProgramLeanSide1,        // the band words of the title sentences, band 1 to 5 of each scale
+    ProgramLeanSide2,
+    ProgramLeanSide3,
+    ProgramLeanSide4,
+    ProgramLeanSide5,
+    ProgramLeanSense1,
+    ProgramLeanSense2,
+    ProgramLeanSense3,
+    ProgramLeanSense4,
+    ProgramLeanSense5,
+    ProgramNotRead,
+    ProgramFolderIsLink,
+    ProgramTextCount = ProgramFolderIsLink
 };
 
 // The names of the program texts in content/texts.json, by number.
@@ -195,7 +234,13 @@ inline constexpr const char *ProgramTextNames[ProgramTextCount + 1] = {"", "noSp
     "savedAs", "homeFolder", "reportSubject", "reportFraming", "reportAnswered", "reportShare", "reportShareNote",
     "reportAnswers", "reportNotAnswered", "reportPage", "readOnlyFile", "notAFolder", "folderUnreadable", "notFlushed",
     "isNotAFolder", "hasUnreadableName", "noDesktopFolder", "fewAnswers", "figuresMove",
-    "reportNotSaved", "fileTooLarge", "folderPathTooLong", "hasTooLongPath"};
+    "reportNotSaved", "fileTooLarge", "folderPathTooLong", "hasTooLongPath",
+    "keepResults", "forgetEarlier",
+    "lastTime", "dateFormat", "notKept", "notRemoved", "setAsideOne", "setAsideMany", "forgetAskOne", "forgetAskMany",
+    "forget", "forgottenOne", "forgottenMany", "forgetFailed", "reportEarlier", "reportEarlierIntro",
+    "reportEarlierNote", "reportColumnDate", "reportColumnAnswers", "reportColumnEvaluation", "reportPair",
+    "reportThisResult", "evaluationTitle", "noEvaluation", "leanSide1", "leanSide2", "leanSide3", "leanSide4",
+    "leanSide5", "leanSense1", "leanSense2", "leanSense3", "leanSense4", "leanSense5", "notRead", "folderIsLink"};
 
 extern QString ProgramTexts[ProgramTextCount + 1];
 

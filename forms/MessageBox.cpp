@@ -82,6 +82,22 @@ bool WarningWithOffer(QWidget *parent, const QString &title, const QString &text
     return box.clickedButton() == other;
 }
 
+bool Ask(QWidget *parent, const QString &title, const QString &text, const QString &yes)
+{
+    if (Intercept) {
+        Intercept(title, text);
+        return false;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("Ask"));
+    QPushButton *confirm = box.addButton(yes, QMessageBox::AcceptRole);
+    confirm->setObjectName(QStringLiteral("Confirm"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    Show(box);
+    return box.clickedButton() == confirm;
+}
+
 QString Shortened(const QString &text, qsizetype most)
 {
     QString line;

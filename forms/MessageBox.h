@@ -18,6 +18,11 @@ void Warning(QWidget *parent, const QString &title, const QString &text);
 // Escape choose OK.
 bool WarningWithOffer(QWidget *parent, const QString &title, const QString &text, const QString &offer);
 
+// A question that asks before something is done that cannot be undone: true when the user chose
+// the button yes names, false for Cancel, which Enter and Escape choose. An intercepted question is
+// declined.
+bool Ask(QWidget *parent, const QString &title, const QString &text, const QString &yes);
+
 // A path or name as a message box shows it: on one line, whatever was typed, pasted or chosen. A
 // character that would break the line or turn the text around (line and paragraph separators,
 // control and format characters) is shown as a replacement mark, and a long one keeps its

@@ -8,6 +8,7 @@
 #include "forms/Fonts.h"
 #include "forms/KeyCodes.h"
 #include "results/AnswerCounts.h"
+#include "results/EarlierKept.h"
 #include "results/EvaluationFile.h"
 #include "results/EvaluationText.h"
 #include "results/Profile.h"
@@ -33,6 +34,7 @@ constexpr double TextBelow = 3690;
 constexpr double ButtonsBelowText = 180;
 constexpr double ButtonsTop = TextTop + (DesignHeight - TextBelow) + ButtonsBelowText; // 6525 at the design size
 constexpr double SavedBelowButtons = 675;
+constexpr double LastTimeHeight = 315; // a line, which takes that much from the text's top
 
 } // namespace
 
@@ -189,6 +191,17 @@ void EvaluationFrm::Activate()
     if (ProgramMode == ProgramModes::Assessment)
         NextEval->setVisible(false);
     ShowSaved(QString()); // a new visit: nothing saved yet
+    if (!LastTime) {
+        LastTime = new Label(this, QStringLiteral("LastTime"));
+        LastTime->Place(360, TextTop, 9135, LastTimeHeight);
+        LastTime->SetStyle(Fonts::Design(Face::Sans, 12, false), Qt::AlignLeft, false);
+        LastTime->SetForeColor(Navy);
+    }
+    const QString lastTime = EarlierKeptResults::LastTimeLine();
+    LastTime->SetCaption(lastTime);
+    LastTime->setVisible(!lastTime.isEmpty());
+    lastTimeRoom_ = lastTime.isEmpty() ? 0 : LastTimeHeight;
+    FollowSize(Height(), Width());
     EvalNumber = Profile::EvaluationNumber(RightPercent, AuditoryPercent);
     FillInEval(EvalNumber);
 }
@@ -217,10 +230,13 @@ void EvaluationFrm::FillInEval(Integer evl)
 // at any size.
 void EvaluationFrm::FollowSize(double height, double width)
 {
-    const double text = std::max(0.0, height - TextBelow);
+    const double text = std::max(0.0, height - TextBelow - lastTimeRoom_);
+    EvalText->SetTop(TextTop + lastTimeRoom_);
     EvalText->SetHeight(text);
     EvalText->SetWidth(std::max(0.0, width - 990));
-    const double top = TextTop + text + ButtonsBelowText;
+    if (LastTime)
+        LastTime->SetWidth(std::max(0.0, width - 990));
+    const double top = TextTop + lastTimeRoom_ + text + ButtonsBelowText;
     for (Button *button : {NextEval, ReturnBut, PrintBut, SavePdf, Save})
         button->SetTop(top);
     SavedTo->SetTop(top + SavedBelowButtons);

@@ -24,6 +24,9 @@ public:
     Forms::Button *Save, *SavePdf, *PrintBut, *ReturnBut, *NextEval;
     // Under the buttons, after a save: where the file went.
     Forms::Label *SavedTo;
+    // Under the counts, where earlier results are kept: how the last one leaned. Made the first time
+    // the screen is shown.
+    Forms::Label *LastTime = nullptr;
 
 private:
     static void AlignScale(Forms::Label *scale, Forms::Label *marker);
@@ -31,5 +34,6 @@ private:
     void ShowSaved(const QString &path);
     void FitSavedLine();
     bool scalesAligned_ = false;
+    double lastTimeRoom_ = 0; // the room the line of the last time takes above the text
     QString saved_; // the line under the buttons in full
 };

@@ -8,6 +8,8 @@
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
 #include "results/AnswerCounts.h"
+#include "results/EarlierReport.h"
+#include "results/KeptResults.h"
 #include "results/Profile.h"
 #include "results/ReportText.h"
 
@@ -286,7 +288,7 @@ void FlowFigureNotes(Pages &pages, const Result &result)
     pages.Flow(note);
 }
 
-void FirstPage(Pages &pages, const Result &result)
+void FirstPage(Pages &pages, const Result &result, const QList<Result> &earlier)
 {
     pages.Flow(LayTitle(Title(result.name), pages.Width()));
     pages.y += 60;
@@ -297,6 +299,11 @@ void FirstPage(Pages &pages, const Result &result)
         Lay(ProgramTexts[ProgramReportFraming], Font(Face::Sans, 9.5, false), Faint, pages.Width(), Qt::AlignLeft));
     FlowBrainWithShares(pages, result);
     FlowFigureNotes(pages, result);
+    if (!earlier.isEmpty()) {
+        pages.y += 80;
+        pages.Flow(Lay(
+            KeptResults::LastTime(earlier.last()), Font(Face::Sans, 10, false), Ink, pages.Width(), Qt::AlignHCenter));
+    }
 
     pages.y += 240;
     const Laid heading
@@ -498,9 +505,13 @@ void FlowQuestion(Pages &pages, const Result &result, int position)
     pages.y += 260;
 }
 
-void Compose(Pages &pages, const Result &result)
+void Compose(Pages &pages, const Result &result, const QList<Result> &earlier)
 {
-    FirstPage(pages, result);
+    FirstPage(pages, result, earlier);
+    for (const EarlierReport::Page &page : EarlierReport::Pages(pages.paper, Margin, result, earlier)) {
+        pages.NewPage();
+        pages.Add(page);
+    }
     if (result.answers.isEmpty())
         return;
     pages.NewPage();
@@ -528,14 +539,14 @@ QString Maker()
     return LabelTexts[LabelProgramName] + QStringLiteral(" " CORTEXIA_VERSION);
 }
 
-void Paint(QPagedPaintDevice &device, const Result &result)
+void Paint(QPagedPaintDevice &device, const Result &result, const QList<Result> &earlier)
 {
     Fonts::AddDrawingFaces();
     const QPageLayout layout = device.pageLayout();
     const QRectF paper = layout.fullRectPoints();
     const QRectF printable = layout.paintRectPoints();
     Pages pages(paper.size() * 20);
-    Compose(pages, result);
+    Compose(pages, result, earlier);
 
     const int count = static_cast<int>(pages.items.size());
     const QFont footer = Font(Face::Sans, 8.5, false);
@@ -558,7 +569,7 @@ void Paint(QPagedPaintDevice &device, const Result &result)
     }
 }
 
-QByteArray Pdf(const Result &result, const QPageSize &paper)
+QByteArray Pdf(const Result &result, const QList<Result> &earlier, const QPageSize &paper)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -574,7 +585,7 @@ QByteArray Pdf(const Result &result, const QPageSize &paper)
             title, LabelTexts[LabelProgramName], ProgramTexts[ProgramReportSubject], Maker(), result.written));
         writer.addFileAttachment(QString::fromLatin1(AttachmentName),
             ResultRecord::Json(result, QStringLiteral(CORTEXIA_VERSION)), QStringLiteral("application/json"));
-        Paint(writer, result);
+        Paint(writer, result, earlier);
     }
     return buffer.data();
 }

@@ -30,12 +30,15 @@ QString Title(const QString &name);
 QString Maker();
 
 // Draws every page of the report onto the device, starting on its current page; the pages take
-// the device's paper size.
-void Paint(QPagedPaintDevice &device, const ResultRecord::Result &result);
+// the device's paper size. With earlier results of the person kept on this computer (the earliest
+// first), page 1 says how the last one leaned and the page "Your earlier results" follows it.
+void Paint(QPagedPaintDevice &device, const ResultRecord::Result &result,
+    const QList<ResultRecord::Result> &earlier = {});
 
 // The report as a PDF document on the locale's paper: its title, author and subject in the
 // document's description, and the result attached as cortexia-result.json.
-QByteArray Pdf(const ResultRecord::Result &result, const QPageSize &paper = PaperFor(QLocale()));
+QByteArray Pdf(const ResultRecord::Result &result, const QList<ResultRecord::Result> &earlier = {},
+    const QPageSize &paper = PaperFor(QLocale()));
 
 // The name of the file the result is attached under.
 inline constexpr char AttachmentName[] = "cortexia-result.json";

@@ -6,6 +6,7 @@
 #include "content/TextTables.h"
 #include "forms/PrintPreview.h"
 #include "results/DesktopSave.h"
+#include "results/EarlierKept.h"
 #include "results/EvaluationText.h"
 #include "results/Report.h"
 
@@ -46,18 +47,19 @@ QString SaveReport(QWidget *screen)
 {
     const QString path = EvaluationText::FileName(DesktopPath, LabelTexts[LabelProgramName],
         LabelTexts[LabelFileNameFor], YourName, ProgramMode, EvalNumber, QStringLiteral(".pdf"));
-    return SaveOnDesktop(screen, path, Report::Pdf(CurrentResult()), ReportSaveTexts());
+    return SaveOnDesktop(screen, path, Report::Pdf(CurrentResult(), EarlierKeptResults::Earlier()), ReportSaveTexts());
 }
 
 void PrintReport(QWidget *screen)
 {
     const ResultRecord::Result result = CurrentResult();
+    const QList<ResultRecord::Result> earlier = EarlierKeptResults::Earlier();
     // Printed to a file, the report is the very file Save as PDF writes: private from its first
     // byte, titled, and with the result attached.
     PrintPreview::Show(
         screen, Report::PaperFor(QLocale()), Report::Title(result.name),
-        [result](QPrinter *printer) { Report::Paint(*printer, result); },
-        [screen, result](const QString &path, const QPageLayout &layout) {
-            SaveChosen(screen, path, Report::Pdf(result, layout.pageSize()), ReportSaveTexts());
+        [result, earlier](QPrinter *printer) { Report::Paint(*printer, result, earlier); },
+        [screen, result, earlier](const QString &path, const QPageLayout &layout) {
+            SaveChosen(screen, path, Report::Pdf(result, earlier, layout.pageSize()), ReportSaveTexts());
         });
 }

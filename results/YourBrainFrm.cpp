@@ -2,6 +2,7 @@
 #include "results/YourBrainFrm.h"
 
 #include "app/HandOff.h"
+#include "app/RecentQuestions.h"
 #include "app/State.h"
 #include "content/PictureSource.h"
 #include "content/SetText.h"
@@ -158,6 +159,22 @@ void YourBrainFrm::Activate()
     Picture1->setAccessibleName(
         answered ? SpokenTexts[SpokenBrainPicture].arg(placement) : SpokenTexts[SpokenBrainPictureNoAnswers]);
     RedDot->setAccessibleName(SpokenTexts[SpokenRedDot].arg(placement));
+
+    // The controls of kept results are made the first time the results are shown, not at start-up.
+    // Tab goes round the screen as it reads: the box and the button at the top right come after
+    // Exit, so Review Answers keeps the focus the screen opens with.
+    if (!Earlier.KeepResults) {
+        EarlierResults::Build(Earlier, this, RedDot);
+        SetTabOrder({Review, StartAgain, Evaluation, ExitBut, Earlier.KeepResults, Earlier.ForgetEarlier});
+    }
+    // The first time an assessment's results are shown, its questions are remembered for the next
+    // draws, and its name's kept results are read.
+    const bool firstVisit = ProgramMode == ProgramModes::Assessment && !ShownQuestionsRemembered;
+    if (firstVisit) {
+        ShownQuestionsRemembered = true;
+        RecentQuestions::Remember(RecentQuestions::Shown(QuestionOrder, CurrentQuestion), QDate::currentDate());
+    }
+    EarlierResults::Show(Earlier, firstVisit, answered);
 }
 
 void YourBrainFrm::StartNewAssessment()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/Screen.h"
+#include "results/EarlierResults.h"
 
 // Where the answers lean: the tallies as Left/Right and Visual/Auditory percentages around the
 // popular picture of the brain's two halves, with a red dot placed by them, and how many answers
@@ -21,6 +22,7 @@ public:
     Forms::Label *FewAnswers; // above Personal Evaluation, while it is closed
     Forms::PictureBox *Picture1, *RedDot;
     Forms::Button *Review, *StartAgain, *Evaluation, *ExitBut;
+    EarlierResults::Controls Earlier; // results kept on this computer
 
 private:
     void StartNewAssessment();

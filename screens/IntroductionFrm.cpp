@@ -2,6 +2,7 @@
 #include "screens/IntroductionFrm.h"
 
 #include "app/HandOff.h"
+#include "app/RecentQuestions.h"
 #include "app/State.h"
 #include "content/SetText.h"
 #include "forms/Fonts.h"
@@ -49,7 +50,11 @@ void IntroductionFrm::Load()
 
 void IntroductionFrm::Activate()
 {
-    QuestionDraw::Draw(QuestionOrder, PreviousOrder, ProgramMode, Random::Next);
+    // An assessment prefers the questions asked least recently, in this run or in earlier ones.
+    const bool assessing = ProgramMode == ProgramModes::Assessment;
+    QuestionDraw::Draw(QuestionOrder, PreviousOrder, ProgramMode, Random::Next,
+        assessing ? RecentQuestions::AskedLately() : QList<QList<int>>());
+    ShownQuestionsRemembered = false;
     HideScreens({ScreenId::Welcome});
     // The first question is drawn now: the question screen gets it ready while this one is read.
     PrepareNext(ScreenId::Question);

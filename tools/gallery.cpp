@@ -12,13 +12,17 @@
 //   to its end), evaluation-saved.png (the last
 //   one saved, as "Cortexia for  Ann.TXT" in the output folder), and the printed report of one run
 //   of twenty questions: report.pdf, written by the program's own code, and its pages as
-//   report-N.png.
+//   report-N.png. Last, with results kept on this computer: results-earlier.png and
+//   evaluation-earlier.png (Ann's twenty answers beside two earlier results of hers, their grey dots
+//   joined to today's red dot), and the report with its page of them, report-earlier.pdf and
+//   report-earlier-N.png. What the program keeps between runs goes to a temporary folder.
 // The report's pages are rendered from the PDF with pdftoppm (Debian package poppler-utils), at 96
 // dots an inch times the screen's pixel ratio; without pdftoppm only report.pdf is written.
 //
 // Usage: cortexia-gallery <output folder> [authoring]
 
 #include "app/HandOff.h"
+#include "app/RecentQuestions.h"
 #include "app/State.h"
 #include "content/SetText.h"
 #include "content/Tally.h"
@@ -26,10 +30,12 @@
 #include "forms/SaveFile.h"
 #include "forms/Screen.h"
 #include "results/AnswerCounts.h"
+#include "results/EarlierKept.h"
 #include "results/EvaluationFrm.h"
 #include "results/Profile.h"
 #include "results/Report.h"
 #include "results/ReportFile.h"
+#include "results/ResultsFolder.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
 #include "screens/QuestionDraw.h"
@@ -42,6 +48,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -129,6 +136,82 @@ void AnswerTowards(int right, int auditory)
             Record(q, answers[q]);
 }
 
+// The answers recorded now as a result written at the given time, as the results screen keeps it.
+ResultRecord::Result RecordedResult(const QDateTime &written)
+{
+    ResultRecord::Result result;
+    result.name = QStringLiteral("Ann");
+    result.written = written;
+    for (int q = 1; q <= 60; ++q)
+        if (YourAnswers[q] != 0)
+            result.answers.append({q, YourAnswers[q]});
+    result.visual = YourScores[Tally::Visual];
+    result.auditory = YourScores[Tally::Auditory];
+    result.left = YourScores[Tally::Left];
+    result.right = YourScores[Tally::Right];
+    result.auditoryPercent = Profile::SharePercent(YourScores[Tally::Auditory], YourScores[Tally::Visual]);
+    result.visualPercent = 100 - result.auditoryPercent;
+    result.leftPercent = Profile::SharePercent(YourScores[Tally::Left], YourScores[Tally::Right]);
+    result.rightPercent = 100 - result.leftPercent;
+    result.evaluation = Profile::EvaluationNumber(
+        static_cast<Integer>(result.rightPercent), static_cast<Integer>(result.auditoryPercent));
+    return result;
+}
+
+// Renders a PDF's pages as name-N.png beside it.
+bool RenderPages(const QString &pdf, const QString &name)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) {
+        std::fprintf(
+            stderr, "pdftoppm (poppler-utils) is missing: %s written, its pages not rendered\n", qPrintable(pdf));
+        return true;
+    }
+    const int dpi = qRound(96 * Host()->devicePixelRatioF());
+    const int status = QProcess::execute(
+        pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, out.filePath(name)});
+    if (status != 0)
+        std::fprintf(stderr, "pdftoppm could not render %s\n", qPrintable(pdf));
+    return status == 0;
+}
+
+// Two earlier results of Ann's kept on this computer, then twenty answers of hers on the results
+// screen beside them, on the evaluation screen, and in the report with its page of them.
+bool RenderEarlier()
+{
+    const QDateTime earlier[2]
+        = {QDateTime(QDate(2026, 9, 14), QTime(18, 20)), QDateTime(QDate(2026, 12, 3), QTime(9, 40))};
+    const int towards[2][2] = {{30, 70}, {43, 58}}; // right, auditory
+    for (int i = 0; i < 2; ++i) {
+        AnswerTowards(towards[i][0], towards[i][1]);
+        QString path;
+        if (ResultsFolder::Keep(RecordedResult(earlier[i]), QStringLiteral("1.0.0"), path).Failed()) {
+            std::fprintf(stderr, "cannot keep an earlier result\n");
+            return false;
+        }
+    }
+    AnswerTowards(59, 41);
+    QuestionOrder[0] = 20;
+    for (int q = 1, position = 1; q <= 60 && position <= 20; ++q)
+        if (YourAnswers[q] != 0)
+            QuestionOrder[position++] = static_cast<Integer>(q);
+    CurrentQuestion = 21;
+    ShownQuestionsRemembered = false; // a new assessment's first visit reads what is kept
+    evaluationFrm->ReturnBut->click();
+    Snap(QStringLiteral("results-earlier"));
+    yourBrainFrm->Evaluation->click();
+    Snap(QStringLiteral("evaluation-earlier"));
+    ResultRecord::Result result = CurrentResult();
+    result.written = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
+    const QString pdf = out.filePath(QStringLiteral("report-earlier.pdf"));
+    const QString error = SaveFile::WriteWholeFile(pdf, Report::Pdf(result, EarlierKeptResults::Earlier()));
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(pdf), qPrintable(error));
+        return false;
+    }
+    return RenderPages(pdf, QStringLiteral("report-earlier"));
+}
+
 // The printed report of twenty questions with pictures of every kind, the responses taken in turn,
 // as the evaluation screen on show would print it; its pages rendered from the PDF.
 bool RenderReport()
@@ -150,18 +233,7 @@ bool RenderReport()
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(pdf), qPrintable(error));
         return false;
     }
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty()) {
-        std::fprintf(stderr, "pdftoppm (poppler-utils) is missing: report.pdf written, its pages not rendered\n");
-        return true;
-    }
-    const int dpi = qRound(96 * Host()->devicePixelRatioF());
-    const int status = QProcess::execute(pdftoppm,
-        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf,
-            out.filePath(QStringLiteral("report"))});
-    if (status != 0)
-        std::fprintf(stderr, "pdftoppm could not render %s\n", qPrintable(pdf));
-    return status == 0;
+    return RenderPages(pdf, QStringLiteral("report"));
 }
 
 } // namespace
@@ -178,6 +250,13 @@ int main(int argc, char *argv[])
     out = QDir(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
     const bool authoring = argc > 2 && QByteArray(argv[2]) == "authoring";
+    // What the program keeps between runs (the questions asked lately, kept results) stays out of
+    // the person's own folders.
+    QTemporaryDir kept;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(kept.filePath(QStringLiteral("state"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(kept.filePath(QStringLiteral("data"))));
+    QDir(kept.path()).mkpath(QStringLiteral("state"));
+    QDir(kept.path()).mkpath(QStringLiteral("data"));
     Forms::EndProgram = [] {};
     Main(authoring ? ProgramModes::LayoutAuthoring : ProgramModes::Assessment);
 
@@ -267,6 +346,8 @@ int main(int argc, char *argv[])
     evaluationFrm->Save->click();
     Snap(QStringLiteral("evaluation-saved"));
     if (!RenderReport())
+        ++wrong;
+    if (!authoring && !RenderEarlier())
         ++wrong;
     return wrong == 0 ? 0 : 1;
 }

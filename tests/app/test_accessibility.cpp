@@ -170,10 +170,12 @@ private slots:
         QTest::newRow("Questions, asking") << Place::Asking << QStringList {"GoToResults", "ExitBut"};
         QTest::newRow("Questions, reviewing")
             << Place::Reviewing << QStringList {"GoToResults", "ExitBut", "NextQuestion"};
-        QTest::newRow("Results") << Place::Results << QStringList {"Review", "StartAgain", "Evaluation", "ExitBut"};
+        // The box that keeps the result stands at the top right, above the figures.
+        QTest::newRow("Results") << Place::Results
+                                 << QStringList {"KeepResults", "Review", "StartAgain", "Evaluation", "ExitBut"};
         // Too few answers for an evaluation: its button stays in place, closed, and Tab passes it by.
         QTest::newRow("Results, too few answers")
-            << Place::FewAnswers << QStringList {"Review", "StartAgain", "ExitBut"};
+            << Place::FewAnswers << QStringList {"KeepResults", "Review", "StartAgain", "ExitBut"};
         QTest::newRow("Personal Evaluation")
             << Place::Evaluation << QStringList {"Save", "SavePdf", "PrintBut", "ReturnBut"};
     }

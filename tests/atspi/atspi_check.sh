@@ -49,6 +49,7 @@ trap stop EXIT
 # Nothing of the machine's own sessions: a home, runtime folder and buses of our own.
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER
 export HOME=$top/home XDG_RUNTIME_DIR=$top/runtime XDG_CONFIG_HOME=$top/home/.config XDG_CACHE_HOME=$top/home/.cache
+unset XDG_DATA_HOME XDG_STATE_HOME # what the program keeps between runs goes below this home
 export NO_AT_BRIDGE=0 GTK_A11Y=none
 
 dbus-daemon --session --address="unix:path=$top/runtime/bus" --nofork --nopidfile </dev/null 2>"$top/dbus.log" &

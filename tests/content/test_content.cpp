@@ -11,7 +11,9 @@
 #include "content/Tally.h"
 #include "forms/Fonts.h"
 #include "results/AnswerCounts.h"
+#include "results/EarlierResults.h"
 #include "results/EvaluationFrm.h"
+#include "results/KeptResults.h"
 #include "results/Profile.h"
 #include "results/YourBrainFrm.h"
 #include "screens/IntroductionFrm.h"
@@ -403,6 +405,9 @@ private slots:
         const QString title = EvaluationTexts[evaluation][1];
         QVERIFY2(title.contains(leftRight), qPrintable(title));
         QVERIFY2(title.contains(visualAuditory), qPrintable(title));
+        // The report's table of earlier results names the evaluation by the same words.
+        QCOMPARE(ProgramTexts[ProgramLeanSide1 + (evaluation - 1) % 5], leftRight);
+        QCOMPARE(ProgramTexts[ProgramLeanSense1 + (evaluation - 1) / 5], visualAuditory);
         // No other band's words: a title carries exactly two degree words, one for each scale...
         static const QRegularExpression degree(QStringLiteral("\\b(mostly|slightly|no clear lean)\\b"));
         int degrees = 0;
@@ -1022,7 +1027,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("places");
         for (int i = 1; i <= SpokenTextCount; ++i) {
-            const int places = i == SpokenPlacement ? 2
+            const int places = i == SpokenPlacement || i == SpokenEarlierDot ? 2
                 : i == SpokenNoAnswer || i == SpokenBrainPictureNoAnswers || i == SpokenVisualNone
                     || i == SpokenAuditoryNone || i == SpokenVisualAuditoryScaleNone
                 ? 0
@@ -1034,7 +1039,16 @@ private slots:
             {ProgramCountsSenses, 2}, {ProgramCountsSensesAndRest, 3}, {ProgramCountsSensesAndOneRest, 2},
             {ProgramCountsNoSenses, 0}, {ProgramNoAnswers, 0}, {ProgramMapNote, 0}, {ProgramMapNoteNoSenses, 0},
             {ProgramMapNoteNoAnswers, 0}, {ProgramNoneOnThisScale, 0}, {ProgramEvaluationGoesOn, 0},
-            {ProgramEvaluationEnds, 0}, {ProgramFewAnswers, 1}, {ProgramFiguresMove, 0}};
+            {ProgramEvaluationEnds, 0}, {ProgramFewAnswers, 1}, {ProgramFiguresMove, 0}, {ProgramKeepResults, 0},
+            {ProgramForgetEarlier, 0}, {ProgramLastTime, 3}, {ProgramDateFormat, 0}, {ProgramNotKept, 0},
+            {ProgramNotRemoved, 0}, {ProgramSetAsideOne, 0}, {ProgramSetAsideMany, 1}, {ProgramForgetAskOne, 0},
+            {ProgramForgetAskMany, 1}, {ProgramForget, 0}, {ProgramForgottenOne, 0}, {ProgramForgottenMany, 1},
+            {ProgramForgetFailed, 0}, {ProgramReportEarlier, 0}, {ProgramReportEarlierIntro, 1},
+            {ProgramReportEarlierNote, 0}, {ProgramReportColumnDate, 0}, {ProgramReportColumnAnswers, 0},
+            {ProgramReportColumnEvaluation, 0}, {ProgramReportPair, 2}, {ProgramReportThisResult, 1},
+            {ProgramEvaluationTitle, 2}, {ProgramNoEvaluation, 1}, {ProgramNotRead, 0}, {ProgramFolderIsLink, 0}};
+        for (int i = ProgramLeanSide1; i <= ProgramLeanSense5; ++i)
+            QTest::addRow("program %s", ProgramTextNames[i]) << ProgramTexts[i] << 0;
         for (const auto &[i, places] : program)
             QTest::addRow("program %s", ProgramTextNames[i]) << ProgramTexts[i] << places;
     }
@@ -1060,6 +1074,8 @@ private slots:
         for (Forms::Screen *screen :
             std::initializer_list<Forms::Screen *> {&welcome, &introduction, &question, &results, &evaluation})
             screen->Load();
+        // Made the first time the results are shown.
+        EarlierResults::Build(results.Earlier, &results, results.RedDot);
         // The most figures a sentence of counts can hold: sixty answers of the authoring pass.
         AnswerCounts::Counts many;
         many.answers = 60;
@@ -1073,6 +1089,14 @@ private slots:
         AnswerCounts::Counts none;
         const QStringList counts
             = {AnswerCounts::Sentence(many), AnswerCounts::Sentence(leftRightAlone), AnswerCounts::Sentence(none)};
+        // The longest line of the last time: the longest date, and a percentage of three figures.
+        ResultRecord::Result last;
+        last.written = QDateTime(QDate(2026, 9, 30), QTime(12, 0));
+        last.answers = {{1, 1}};
+        last.left = last.auditory = 1;
+        last.leftPercent = last.auditoryPercent = 100;
+        last.rightPercent = last.visualPercent = 0;
+        const QString lastTime = KeptResults::LastTime(last);
         const QList<std::pair<Forms::Label *, QStringList>> labels = {
             {welcome.Label1, {LabelTexts[LabelTitleLine]}},
             {introduction.IntroText[0], {LabelTexts[LabelIntroduction1]}},
@@ -1088,6 +1112,11 @@ private slots:
                     ProgramTexts[ProgramMapNoteNoAnswers]}},
             {results.APercent, {ProgramTexts[ProgramNoneOnThisScale], QStringLiteral(" 100 %")}},
             {evaluation.CountsLine, counts},
+            {results.Earlier.LastTime, {lastTime}},
+            // Under Forget My Earlier Results: the files set aside, or what Forget did while some are
+            // still kept (the results screens' test holds what it says once Forget is gone).
+            {results.Earlier.KeptNote,
+                {ProgramTexts[ProgramSetAsideMany].arg(60), ProgramTexts[ProgramForgottenMany].arg(60)}},
         };
         for (const auto &[label, texts] : labels)
             for (const QString &text : texts) {

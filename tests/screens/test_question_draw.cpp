@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/RecentQuestions.h"
 #include "screens/QuestionDraw.h"
 
 #include <QtTest>
+
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +90,11 @@ private slots:
     void seededAssessments();
     void otherModes_data();
     void otherModes();
+    void leastRecentlyAsked_data();
+    void leastRecentlyAsked();
+    void threeInARowAskAllSixty();
     void twoStartsDrawDifferentQuestions();
+    void runsInARowAskFreshQuestions();
 };
 
 void TestQuestionDraw::numberFrom_data()
@@ -264,6 +272,110 @@ void TestQuestionDraw::otherModes()
     QCOMPARE(Drawn(order), Range(1, 60));
 }
 
+// The draw after earlier assessments, newest first: it asks every question asked less recently
+// than the rest before any of the rest, and never one the last assessment showed. Worked out by hand
+// from the sets, for three seeds each.
+void TestQuestionDraw::leastRecentlyAsked_data()
+{
+    QTest::addColumn<QList<QList<int>>>("recent");
+    QTest::addColumn<QList<int>>("previous"); // count, then entries: the previous order of this run
+    QTest::addColumn<QList<int>>("mustAsk");  // every one of these is asked
+    QTest::addColumn<QList<int>>("mayAsk");   // and the rest only from these
+
+    const QList<int> none {0};
+    QList<int> first20 = Range(1, 20);
+    first20.prepend(20);
+    QTest::newRow("first run") << QList<QList<int>> {} << none << QList<int> {} << Range(1, 60);
+    QTest::newRow("after one") << QList<QList<int>> {Range(1, 20)} << none << QList<int> {} << Range(21, 60);
+    QTest::newRow("after one, in the same run")
+        << QList<QList<int>> {Range(1, 20)} << first20 << QList<int> {} << Range(21, 60);
+    QTest::newRow("after two") << QList<QList<int>> {Range(21, 40), Range(1, 20)} << none << Range(41, 60)
+                               << Range(41, 60);
+    QTest::newRow("after three: the first one's again")
+        << QList<QList<int>> {Range(41, 60), Range(21, 40), Range(1, 20)} << none << Range(1, 20) << Range(1, 20);
+    // The last one ended at its fifth question: the fifteen of its draw it never showed count as
+    // never asked, and five of the oldest make up the twenty.
+    QTest::newRow("after three, the last ended early") << QList<QList<int>> {Range(41, 45), Range(21, 40), Range(1, 20)}
+                                                       << none << Range(46, 60) << Range(1, 20) + Range(46, 60);
+    // Earlier assessments that share questions: a question counts as asked when it was asked last.
+    QTest::newRow("overlapping assessments")
+        << QList<QList<int>> {Range(1, 20), Range(10, 29), Range(20, 39)} << none << QList<int> {} << Range(40, 60);
+    // Only 21..60 were never asked, so the previous order's own questions are kept out too.
+    QTest::newRow("previous order and remembered ones")
+        << QList<QList<int>> {Range(30, 40)} << first20 << QList<int> {} << Range(21, 29) + Range(41, 60);
+    // A damaged state file gives no remembered assessments: the draw is the first run's.
+    QList<RecentQuestions::Assessment> damaged;
+    RecentQuestions::Parse("{\"format\": \"cortexia-recent-questions\", \"version\": 1, \"assessments\": 5}", damaged);
+    QList<QList<int>> fromDamaged;
+    for (const RecentQuestions::Assessment &assessment : damaged)
+        fromDamaged << assessment.questions;
+    QTest::newRow("after a damaged state file") << fromDamaged << none << QList<int> {} << Range(1, 60);
+}
+
+void TestQuestionDraw::leastRecentlyAsked()
+{
+    QFETCH(QList<QList<int>>, recent);
+    QFETCH(QList<int>, previous);
+    QFETCH(QList<int>, mustAsk);
+    QFETCH(QList<int>, mayAsk);
+    for (const unsigned seed : {1u, 77u, 20261203u}) {
+        std::mt19937 generator(seed);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        Order previousOrder;
+        SetOrder(previousOrder, previous);
+        Order order {};
+        QuestionDraw::Draw(
+            order, previousOrder, ProgramModes::Assessment, [&] { return uniform(generator); }, recent);
+        const QList<int> drawn = Drawn(order);
+        QCOMPARE(drawn.size(), 20);
+        QCOMPARE(QSet<int>(drawn.begin(), drawn.end()).size(), 20);
+        for (int q : mustAsk)
+            QVERIFY2(drawn.contains(q), qPrintable(QStringLiteral("seed %1: %2 not asked").arg(seed).arg(q)));
+        for (int q : drawn)
+            QVERIFY2(mayAsk.contains(q), qPrintable(QStringLiteral("seed %1: %2 asked").arg(seed).arg(q)));
+        // Where questions of two kinds are asked, they come in no fixed order: the ones asked long
+        // ago are not all left to the end.
+        if (!mustAsk.isEmpty() && mustAsk.size() < 20) {
+            bool olderOnlyAtTheEnd = true;
+            for (qsizetype i = 0; i < mustAsk.size(); ++i)
+                olderOnlyAtTheEnd = olderOnlyAtTheEnd && mustAsk.contains(drawn[i]);
+            QVERIFY2(!olderOnlyAtTheEnd, qPrintable(QStringLiteral("seed %1: the older ones come last").arg(seed)));
+        }
+    }
+}
+
+// Assessment after assessment, each remembering the three before it as the program does: every
+// three in a row ask all sixty questions once, and each repeats the questions of the one three
+// before it.
+void TestQuestionDraw::threeInARowAskAllSixty()
+{
+    std::mt19937 generator(5489u);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    QList<QList<int>> recent, sets;
+    Order previous {};
+    for (int run = 0; run < 12; ++run) {
+        Order order {};
+        QuestionDraw::Draw(
+            order, previous, ProgramModes::Assessment, [&] { return uniform(generator); }, recent);
+        QList<int> drawn = Drawn(order);
+        std::sort(drawn.begin(), drawn.end());
+        sets << drawn;
+        recent.prepend(drawn);
+        if (recent.size() > 3)
+            recent.removeLast();
+        std::copy(std::begin(order), std::end(order), std::begin(previous));
+        if (run >= 2) {
+            QSet<int> three;
+            for (int k = run - 2; k <= run; ++k)
+                for (int q : sets[k])
+                    three.insert(q);
+            QVERIFY2(three.size() == 60, qPrintable(QStringLiteral("assessments %1 to %2").arg(run - 1).arg(run + 1)));
+        }
+        if (run >= 3)
+            QCOMPARE(sets[run], sets[run - 3]);
+    }
+}
+
 // Two starts of the program, both at once, ask two different sets of twenty questions. Both draws
 // are uniform over the 60!/40! (about 1.02e34) orders of twenty different questions out of sixty,
 // and each start takes 256 bits of the system's entropy for its seed, so the two are the same by
@@ -271,8 +383,13 @@ void TestQuestionDraw::otherModes()
 // each start.
 void TestQuestionDraw::twoStartsDrawDifferentQuestions()
 {
+    QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // What the program remembers between runs stays in a folder of the test's own.
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.remove(QStringLiteral("XDG_STATE_HOME"));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
     QProcess starts[2];
     for (QProcess &start : starts) {
         start.setProcessEnvironment(environment);
@@ -297,6 +414,36 @@ void TestQuestionDraw::twoStartsDrawDifferentQuestions()
     QVERIFY2(drawn[0] != drawn[1],
         qPrintable(QStringLiteral("two starts of the program asked the same twenty questions in the same order: %1")
                        .arg(first.join(QStringLiteral(", ")))));
+}
+
+// Runs of the program one after another, each finishing its assessment: the second asks none of
+// the first one's questions, the third the twenty left, and the fourth the first one's again.
+void TestQuestionDraw::runsInARowAskFreshQuestions()
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.remove(QStringLiteral("XDG_STATE_HOME"));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    QList<QSet<int>> runs;
+    for (int run = 1; run <= 4; ++run) {
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        start.start(QStringLiteral(CORTEXIA_DRAW_AT_START), {QStringLiteral("results")});
+        QVERIFY2(start.waitForFinished(30000), qPrintable(start.errorString()));
+        QVERIFY2(start.exitStatus() == QProcess::NormalExit && start.exitCode() == 0,
+            start.readAllStandardError().constData());
+        QSet<int> asked;
+        for (const QByteArray &line : start.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                asked.insert(line.toInt());
+        QCOMPARE(asked.size(), 20);
+        runs << asked;
+    }
+    QVERIFY(!runs[1].intersects(runs[0]));
+    QCOMPARE((runs[0] + runs[1] + runs[2]).size(), 60);
+    QCOMPARE(runs[3], runs[0]);
 }
 
 QTEST_GUILESS_MAIN(TestQuestionDraw)
